@@ -95,14 +95,34 @@ def fault_of(path, include):
         return "must be a path from the repository's root into one of the floors"
     if other_floor > floor:
         return f"points up from {area} to {other}"
-    if include[1:-1] == CONTAINER and floor == floor_of("app/*/views"):
-        return "is the whole container, which a view reaches only through its feature's list of services"
     if {area, other} == STRANGERS:
         return f"joins {area} and {other}, which must not know each other"
     (part, level), (other_part, other_level) = rules_floor_of(path), rules_floor_of(pathlib.PurePath(include[1:-1]))
     if part and other_part and other_level > level:
         return f"points up from {part} to {other_part}"
     return None
+
+
+def container_chains(root):
+    """For each file, the chain of includes by which it reaches the whole container, or None: a header that includes
+    it hands it to whoever includes that header."""
+    chains = {CONTAINER: [CONTAINER]}
+
+    def chain_of(path, visiting):
+        if path in chains:
+            return chains[path]
+        file = root / path
+        chains[path] = None  # a loop of includes reaches nothing new
+        if path in visiting or not file.exists():
+            return None
+        for _, include in includes_of(file):
+            if include.startswith('"'):
+                if (found := chain_of(include[1:-1], visiting | {path})) is not None:
+                    chains[path] = [path] + found
+                    break
+        return chains[path]
+
+    return lambda path: chain_of(str(path), frozenset())
 
 
 def tables_of(page):
@@ -153,12 +173,17 @@ def page_faults(root):
 def faults(root):
     yield from page_faults(root)
     uses = {}
+    reaches_container = container_chains(root)
     tops = sorted({area.split("/")[0] for areas in FLOORS for area in areas})
     for file in sorted(f for top in tops for f in (root / top).rglob("*") if f.suffix in (".h", ".cpp")):
         path = file.relative_to(root)
         if area_of(path)[0] is None:
             yield f"{path}: is on no floor"
             continue
+        if area_of(path)[1] == floor_of("app/*/views") and (chain := reaches_container(path)):
+            through = "" if len(chain) == 2 else " through " + ", ".join(chain[1:-1])
+            yield (f"{path}: reaches the whole container{through}, where a view reaches the services only through its "
+                   "feature's list")
         for number, include in includes_of(file):
             if fault := fault_of(path, include):
                 yield f"{path}:{number}: {include} {fault}"

@@ -51,16 +51,14 @@ std::string CountryCode(const JsonReader& json) {
 // address (a carrier's, a school's, a studio's test rig) make some a minute at most.
 constexpr Allowance kProfilesFromAnAddress{.most = 120, .windowSeconds = 60};
 
-SignIn SignInOf(const Call& call) {
-    const JsonDocument body = call.Body();
-    SignIn signIn{ShortText(body.Root()["provider"]), ShortText(body.Root()["networkId"])};
+SignIn SignInOf(const JsonReader& body) {
+    SignIn signIn{ShortText(body["provider"]), ShortText(body["networkId"])};
     if (!List::Contains(kProviders, signIn.provider) || signIn.networkId.empty()) throw Refusal(400, "not a sign-in");
     return signIn;
 }
 
-bool HasProof(const Call& call, Sql& db, const SignIn& signIn) {
-    const JsonDocument body = call.Body();
-    const auto proof = body.Root().Find("proof");
+bool HasProof(const JsonReader& body, Sql& db, const SignIn& signIn) {
+    const auto proof = body.Find("proof");
     if (!proof || proof->AsString().size() != kProofSize) return false;
     const auto rows = db.Query("SELECT proof_hash FROM sign_in_proofs WHERE provider = ? AND network_id = ?",
                                {signIn.provider, signIn.networkId});
@@ -70,9 +68,10 @@ bool HasProof(const Call& call, Sql& db, const SignIn& signIn) {
 // A friend network's id is seen by every friend, so taking one needs that account's own token as well; a simulated
 // provider's id needs the proof that came with it.
 SignIn ProvenSignInOf(const Call& call, Sql& db, const Clock& clock) {
-    SignIn signIn = SignInOf(call);
+    const JsonDocument body = call.Body();
+    SignIn signIn = SignInOf(body.Root());
     const bool isProven = signIn.provider == "Facebook" ? SocialAccount(call, db, clock()) == signIn.networkId
-                          : List::Contains(kSimulatedProviders, signIn.provider) ? HasProof(call, db, signIn)
+                          : List::Contains(kSimulatedProviders, signIn.provider) ? HasProof(body.Root(), db, signIn)
                                                                                  : true;
     if (!isProven) throw Refusal(403, "the sign-in is not the caller's");
     return signIn;
@@ -93,7 +92,10 @@ Reply Describe(const std::string& id, Sql& db) {
     for (const auto& row : db.Query("SELECT provider, network_id FROM sign_ins WHERE profile = ? ORDER BY 1", {id})) {
         networkIds[row.Text(0)] = row.Text(1);
     }
-    const auto row = db.Query("SELECT name, country FROM profiles WHERE id = ?", {id}).at(0);
+    const auto rows = db.Query("SELECT name, country FROM profiles WHERE id = ?", {id});
+    // A device or a sign-in may outlive its profile's row, in a database whose table of profiles was lost.
+    if (rows.empty()) throw Refusal(400, fmt::format("the profile {} is gone", id));
+    const auto& row = rows[0];
     JsonWriter json;
     json.BeginObject().Key("playerId").String(id).Key("name").String(row.Text(0)).Key("country").String(row.Text(1));
     json.Key("isRemoved").Bool(false).Key("networkIds").String(JSON::Stringify(networkIds)).EndObject();
@@ -168,7 +170,8 @@ Reply Link(const Call& call, Sql& db, const Clock& clock) {
 
 Reply Unlink(const Call& call, Sql& db) {
     const std::string id = OwnProfile(call, db);
-    const auto [provider, networkId] = SignInOf(call);
+    const JsonDocument body = call.Body();
+    const auto [provider, networkId] = SignInOf(body.Root());
     const int removed = db.Execute("DELETE FROM sign_ins WHERE provider = ? AND network_id = ? AND profile = ?",
                                    {provider, networkId, id});
     return removed > 0 ? Reply{} : Reply::Empty(204);

@@ -1,6 +1,7 @@
 #include "app/dev/settings_checker.h"
 
 #include <array>
+#include <type_traits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,16 @@
 
 namespace Vantor {
 namespace {
+
+/// The record that declares a member.
+template <class Access>
+struct OwnerOf {
+    using Type = void;
+};
+template <class Value, class Owner>
+struct OwnerOf<Value Owner::*> {
+    using Type = Owner;
+};
 
 using Variant = SettingsCheckerWindow::SettingsVariants;
 
@@ -86,45 +97,14 @@ void SettingsCheckerRefs::Members(MemberVisitor& member) {
 }
 
 const std::vector<std::string>& SettingsCheckerWindow::FeatureNames() {
-    static const std::vector<std::string> names{
-        "Ads",
-        "AdsInterstitial",
-        "Blocker",
-        "Boards",
-        "BoostPack",
-        "Boosts",
-        "ContestRewards",
-        "ContinuesPack",
-        "DailySpin",
-        "DefaultGraphic",
-        "Episodes",
-        "Gatekeeper",
-        "CommunicationCalendar",
-        "Localizations",
-        "Parameters",
-        "Points",
-        "PromoCalendar",
-        "PromoOffer",
-        "ShopCoins",
-        "ShopPacks",
-        "Targets",
-        "TutorialPopup",
-        "EndlessLevels",
-        "ProgressEvent",
-        "WinStreakEvent",
-        "LosingFlow",
-        "GoldenGrandPrix",
-        "Lockits",
-        "EventCalendar",
-        "FTUE",
-        "RewardRushTutorial",
-        "StarRace",
-        "ExtendedRewardRush",
-        "RewardRush",
-        "EventMiniEpisode",
-        "SplashScreen",
-        "CommunicationPopups",
-    };
+    // The settings' own keys, in their order: those that every static table has besides are no feature.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> found;
+        ForEachMember<Settings>([&found](std::string_view key, auto access, MemberFlags) {
+            if constexpr (std::is_same_v<typename OwnerOf<decltype(access)>::Type, Settings>) found.emplace_back(key);
+        });
+        return found;
+    }();
     return names;
 }
 

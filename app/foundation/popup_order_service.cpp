@@ -8,7 +8,10 @@ void PopupOrderService::UpdateOrderList(std::string_view popupsOrder) {
     orderList_.clear();
     for (const std::string& item : Split(popupsOrder, ',')) {
         if (const auto named = ParseEnum<EntranceOrder>(Trim(item))) orderList_.push_back(*named);
-        if (const auto number = ParseInt(item)) orderList_.push_back(static_cast<EntranceOrder>(*number));
+        // A number is a slot's place in `EntranceOrder`; one that names no slot is skipped like an unknown name.
+        const auto number = ParseInt(Trim(item));
+        if (number && *number >= 0 && *number < static_cast<int>(EnumValues<EntranceOrder>().size()))
+            orderList_.push_back(static_cast<EntranceOrder>(*number));
     }
     for (const EntranceOrder slot : EnumValues<EntranceOrder>()) orderList_.push_back(slot);
     List::RemoveDuplicates(orderList_);

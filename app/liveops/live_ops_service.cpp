@@ -2,7 +2,7 @@
 
 namespace Vantor {
 
-// The six choose in the order of their members: the board events, the progress event, the win streak, the star race.
+// The events choose in the order of their members: the board events, the progress event, the win streak, the star race.
 LiveOpsService::LiveOpsService(LiveOpsPeers peers)
     : peers_(std::move(peers)),
       rewardRush_(peers_, {&GameState::happeningProgress, &Settings::rewardRush}),

@@ -11,7 +11,7 @@
 
 namespace Vantor {
 
-/// Builds the six events, each from its manager, occurrences, activator and progress, and then only hands them out.
+/// Builds the events, each from its manager, occurrences, activator and progress, and then only hands them out.
 /// The order is the order in which they choose after each update run: reward rush first, star race last.
 class LiveOpsService final : public ILiveOpsService {
 public:

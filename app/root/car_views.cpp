@@ -64,7 +64,7 @@ void CreatePopups(ICarViews& views) {
     views.Create<ISocialPopups, SocialPopups>(views);
 }
 
-void CreateControllers(ICarViews& views) {
+void CreateControllers(ICarViews& views, ICarServices& services) {
     views.Create<IBackPressHandler, BackPressHandler>(views);
     views.Create<IViewStartupManager, ViewStartupManager>(views);
     PresentConsentDialogs(views);
@@ -73,32 +73,32 @@ void CreateControllers(ICarViews& views) {
     CreateSocialViews(views);
     OfferVideos(views);
     OfferPromotions(views);
-    views.Create<ChurnViewController>(views);
-    views.Services().Lend<IStartManager>(
+    views.Create<ChurnViewController>(views, services);
+    services.Lend<IStartManager>(
         views.Create<IStartManager, StartManager>(views.ApplicationServices(), views.Services<GameViewServices>()));
     views.Create<QuitManager>(views);
-    views.Services().Lend<ILiveOpsViewController>(views.Create<ILiveOpsViewController, LiveOpsViewController>(views));
+    services.Lend<ILiveOpsViewController>(views.Create<ILiveOpsViewController, LiveOpsViewController>(views));
     PresentProgressViews(views);
-    RegisterMultiplyCoinsNotice(views);
-    RegisterSavesAtRiskNotice(views);
-    AskBeforeDownloadingAssets(views);
-    views.Create<PurchaseViewController>(views);
-    views.Create<ContinuesViewController>(views);
-    ShowPopupsOnRequest(views);
-    ShowLockedFeaturesOnMap(views);
+    RegisterMultiplyCoinsNotice(views, services);
+    RegisterSavesAtRiskNotice(views, services);
+    AskBeforeDownloadingAssets(views, services);
+    views.Create<PurchaseViewController>(views, services);
+    views.Create<ContinuesViewController>(views, services);
+    ShowPopupsOnRequest(views, services);
+    ShowLockedFeaturesOnMap(views, services);
 }
 
-void CreateScreens(ICarViews& views) {
+void CreateScreens(ICarViews& views, ICarServices& services) {
     views.Create<ISettingsRingButton, SettingsRingButton>(views);
     views.Create<IGameFreeBoostIcon, GameFreeBoostIcon>(views);
-    views.Services().Lend<IGameScreens>(views.Create<IGameScreens, GameScreens>(views));
+    services.Lend<IGameScreens>(views.Create<IGameScreens, GameScreens>(views));
     views.Create<IEventsScreens, EventsScreens>(views);
     views.Create<IViewElement, RewardRushIcon, RewardRushIconSlot>(views);
     views.Create<IViewElement, RewardRushExtendedIcon, RewardRushExtendedIconSlot>(views);
     views.Create<IVisitable, RewardRushTutorial, RewardRushTutorialSlot>(views);
 
-    ITutorials& tutorials = views.Add<ITutorials>(CreateTutorials(views));
-    views.Services().Lend(tutorials);
+    ITutorials& tutorials = views.Add<ITutorials>(CreateTutorials(views, services));
+    services.Lend(tutorials);
     tutorials.OnStarted().Subscribe(views.Life(), [&views](ITutorial&) { views.CarView().OnTutorialStarted(); });
     tutorials.OnFinished().Subscribe(views.Life(), [&views](ITutorial&) { views.CarView().OnTutorialFinished(); });
 
@@ -108,7 +108,7 @@ void CreateScreens(ICarViews& views) {
 
     auto& map = views.Create<MapScreen>(views);
     views.Lend<IMapScreen>(map);
-    views.Services().Lend<IMapScreen>(map);
+    services.Lend<IMapScreen>(map);
 
     views.Create<IThrobber, Throbber>(views);
 
@@ -126,15 +126,15 @@ void CreateScreens(ICarViews& views) {
 CarViews::CarViews(ICarServices& services) : ICarViews(services, services) {
     const Measured measured(services.Process().Measurements(), "CarViewsConstructor");
     if (const auto* doubles = services.Process().Find<Doubles<ICarViews>>()) UseDoubles(*doubles);
-    CreateViewFramework(*this);
+    CreateViewFramework(*this, Late<InputService>(services));
     CreatePopups(*this);
     for (const PrefabType& type : kPoolablePrefabs) services.PrefabService().PreCache(type);
 }
 
 void CarViews::Init() {
-    CreateControllers(*this);
-    CreateScreens(*this);
-    Services().GameService().SetGameViewModel({std::shared_ptr<void>(), static_cast<IGameViewModel*>(this)});
+    CreateControllers(*this, Container());
+    CreateScreens(*this, Container());
+    Container().GameService().SetGameViewModel({std::shared_ptr<void>(), static_cast<IGameViewModel*>(this)});
 }
 
 }  // namespace Vantor

@@ -20,9 +20,8 @@ float HeightToWidth(ICarServices& services) {
 
 class Tutorials final : public ITutorials {
 public:
-    explicit Tutorials(ICarViews& views)
-        : views_(views), hardcoded_(HeightToWidth(views.Services())), lifetime_(views.Life()) {
-        ICarServices& services = views.Services();
+    Tutorials(ICarViews& views, ICarServices& services)
+        : views_(views), services_(services), hardcoded_(HeightToWidth(services)), lifetime_(views.Life()) {
         services.PlayService().OnStart().Subscribe(lifetime_, [this](IGame& game) { Start(game); });
         services.PlayService().OnLoaded().Subscribe(lifetime_, [this](IGame&) { Run(); });
         services.PlayService().OnGameSettle().Subscribe(lifetime_, [this](GameResult) { Stop(); });
@@ -34,7 +33,7 @@ public:
 
 private:
     const BoardTutorial* FindRecord(const Board& board) const {
-        if (views_.Services().TutorialService().DisableTutorial()) return nullptr;
+        if (services_.TutorialService().DisableTutorial()) return nullptr;
         if (const BoardTutorial* builtIn = hardcoded_.Find(board.id)) return builtIn;
         return board.IsTutorialBoard() ? &*board.boardData->tutorial : nullptr;
     }
@@ -71,6 +70,7 @@ private:
     }
 
     ICarViews& views_;
+    ICarServices& services_;
     HardcodedTutorials hardcoded_;
     std::unique_ptr<Tutorial> tutorial_;
     TutorialRunner runner_;
@@ -81,8 +81,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ITutorials> CreateTutorials(ICarViews& views) {
-    return std::make_unique<Tutorials>(views);
+std::unique_ptr<ITutorials> CreateTutorials(ICarViews& views, ICarServices& services) {
+    return std::make_unique<Tutorials>(views, services);
 }
 
 }  // namespace Vantor

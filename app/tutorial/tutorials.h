@@ -6,9 +6,10 @@
 
 namespace Vantor {
 
+class ICarServices;
 class ICarViews;
 
 /// Gives each level that starts its tutorial, if it has one, and runs that after the intro.
-std::unique_ptr<ITutorials> CreateTutorials(ICarViews& views);
+std::unique_ptr<ITutorials> CreateTutorials(ICarViews& views, ICarServices& services);
 
 }  // namespace Vantor

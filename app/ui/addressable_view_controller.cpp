@@ -10,9 +10,8 @@
 
 namespace Vantor {
 
-void AskBeforeDownloadingAssets(ICarViews& views) {
-    const auto decide = [&views](const AddressableRequestMetadata& metadata) {
-        ICarServices& services = views.Services();
+void AskBeforeDownloadingAssets(ICarViews& views, ICarServices& services) {
+    const auto decide = [&views, &services](const AddressableRequestMetadata& metadata) {
         if (services.FunnelService().LoginFunnel().IsFirstLogin()) return;
         IDownloadAddressablesPromise& step = services.UpdateService().DownloadAddressablesPromise();
         if (metadata.IsCached()) {
@@ -24,7 +23,7 @@ void AskBeforeDownloadingAssets(ICarViews& views) {
             step.Finish(AddressableDownloadResult::Invalid());
         }
     };
-    views.Services().AddressableService().OnMetadataDownloaded().Once(views.Life(), decide);
+    services.AddressableService().OnMetadataDownloaded().Once(views.Life(), decide);
 }
 
 }  // namespace Vantor

@@ -4,14 +4,14 @@
 #include <iterator>
 #include <utility>
 
-#include "app/common/contracts/i_car_services.h"
 #include "app/foundation/input_service.h"
 #include "app/ui/contracts/i_car_view.h"
 #include "app/ui/contracts/i_car_views.h"
 
 namespace Vantor {
 
-PopupsManager::PopupsManager(ICarViews& views) : views_(views), lifetime_(views.Life()) {}
+PopupsManager::PopupsManager(ICarViews& views, Late<Vantor::InputService> input)
+    : views_(views), input_(input), lifetime_(views.Life()) {}
 
 void PopupsManager::Show(PopupPtr popup) {
     if (HoldsBack()) return waiting_.push_back(std::move(popup));
@@ -26,7 +26,7 @@ void PopupsManager::Show(PopupPtr popup) {
         if (!popup->IsLesson()) Blend().SetCutOff({});  // a lesson's spotlight would show through
     }
     OrderBlend();
-    views_.Services().InputService().Deactivate();
+    input_->Deactivate();
     views_.ApplicationServices().Rx().NextFrame(lifetime_, [this, pushed = std::weak_ptr(popup)] {
         const PopupPtr waiting = pushed.lock();
         if (waiting && Find(waiting.get()) != stack_.end()) waiting->Show();
@@ -57,7 +57,7 @@ void PopupsManager::Hide(IPopup* popup) {
     if (!HoldsBack()) {
         for (PopupPtr& waiting : std::exchange(waiting_, {})) Show(std::move(waiting));
     }
-    if (stack_.empty()) views_.Services().InputService().Activate();
+    if (stack_.empty()) input_->Activate();
 }
 
 bool PopupsManager::IsWaiting(const IPopup* popup) const {

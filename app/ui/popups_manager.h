@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/common/contracts/service_slots.h"
 #include "app/ui/bases/graveyard.h"
 #include "app/ui/contracts/i_popup.h"
 
@@ -9,6 +10,7 @@ namespace Vantor {
 
 class IBlend;
 class ICarViews;
+class InputService;
 
 // Sorting orders on the layer of the popups, which lessons share: a lesson lifts pieces of the screen there, over its
 // own dimming, at orders below the lowest popup. So the dimming of a popup, just beneath it, covers them all; the one
@@ -24,7 +26,8 @@ inline constexpr int kOverLowest = kLowest + 1;
 /// The stack of open popups. While it holds any, the screen behind the top one is dimmed and the world takes no taps.
 class PopupsManager final {
 public:
-    explicit PopupsManager(ICarViews& views);
+    /// The board's input rests while a popup is up; it is made after the views.
+    PopupsManager(ICarViews& views, Late<Vantor::InputService> input);
 
     /// Bottom first.
     const std::vector<PopupPtr>& PopupStack() const { return stack_; }
@@ -68,6 +71,7 @@ private:
     bool HoldsBack() const;
 
     ICarViews& views_;
+    Late<Vantor::InputService> input_;
     std::vector<PopupPtr> stack_;
     std::vector<PopupPtr> waiting_;
     Graveyard hidden_;

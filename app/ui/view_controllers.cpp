@@ -63,8 +63,7 @@ void ShowPlayPopupsOnRequest(ICarViews& views, IPlayService& play) {
 
 }  // namespace
 
-void ShowPopupsOnRequest(ICarViews& views) {
-    const ICarServices& services = views.Services();
+void ShowPopupsOnRequest(ICarViews& views, const ICarServices& services) {
     const ICarPopups& popups = views.Popups();
     if (auto* boosts = services.Find<IBoostService>()) {
         boosts->OnShowBuyBoost().Subscribe(views.Life(), [&](BoostType type) { popups.Losing().ShowBuyBoost(type); });
@@ -86,8 +85,8 @@ void ShowPopupsOnRequest(ICarViews& views) {
     }
 }
 
-void ShowLockedFeaturesOnMap(ICarViews& views) {
-    auto* const unlocks = views.Services().Find<IUnlockService>();
+void ShowLockedFeaturesOnMap(ICarViews& views, const ICarServices& services) {
+    auto* const unlocks = services.Find<IUnlockService>();
     if (unlocks == nullptr) return;
     const auto showWhileLocked = [&](IUnlocker& unlocker, MapElementType type) {
         unlocker.OnGameStateSetLocked().Subscribe(views.Life(), [&views, type] {
@@ -99,9 +98,8 @@ void ShowLockedFeaturesOnMap(ICarViews& views) {
     showWhileLocked(unlocks->Spin(), MapElementType::Spin);
 }
 
-void RegisterMultiplyCoinsNotice(ICarViews& views) {
-    const auto showPopupIfCan = [&views] {
-        const ICarServices& services = views.Services();
+void RegisterMultiplyCoinsNotice(ICarViews& views, ICarServices& services) {
+    const auto showPopupIfCan = [&views, &services] {
         if (!services.GameStateService().WasFixed(GameStateFix::CoinsMultiplyFix) ||
             services.PlayerPrefs().GetBool(kMultiCoinsShown)) {
             return views.Get<ChurnViewController>().ShowIfCan();
@@ -110,29 +108,29 @@ void RegisterMultiplyCoinsNotice(ICarViews& views) {
         services.PlayerPrefs().SaveBool(kMultiCoinsShown, true);
         return true;
     };
-    views.Services().EntranceRegisterActionsService().Register(
-        views.Life(), showPopupIfCan, EntranceOrder::MultiplyCoins, {EntranceListType::Startup});
+    services.EntranceRegisterActionsService().Register(views.Life(), showPopupIfCan, EntranceOrder::MultiplyCoins,
+                                                       {EntranceListType::Startup});
 }
 
-void RegisterSavesAtRiskNotice(ICarViews& views) {
-    const auto showPopupIfCan = [&views] {
-        if (!views.Services().PlayerPrefs().TakeCopyFailed()) return false;
+void RegisterSavesAtRiskNotice(ICarViews& views, ICarServices& services) {
+    const auto showPopupIfCan = [&views, &services] {
+        if (!services.PlayerPrefs().TakeCopyFailed()) return false;
         views.Popups().Common().ShowSavesAtRisk({});
         return true;
     };
-    views.Services().EntranceRegisterActionsService().Register(
-        views.Life(), showPopupIfCan, EntranceOrder::SavesAtRiskPopup, {EntranceListType::Map});
+    services.EntranceRegisterActionsService().Register(views.Life(), showPopupIfCan, EntranceOrder::SavesAtRiskPopup,
+                                                       {EntranceListType::Map});
 }
 
 bool ChurnViewController::ShowIfCan() {
-    const std::vector<Reward> rewards = views_.Services().ChurnReturnService().Rewards();
+    const std::vector<Reward> rewards = services_.ChurnReturnService().Rewards();
     if (rewards.empty()) return false;
     views_.Popups().LiveOps().ShowChurnReturn(rewards);
     return true;
 }
 
-PurchaseViewController::PurchaseViewController(ICarViews& views) : pendingDelay_(views.Life()) {
-    IPurchaseService& purchase = views.Services().Purchase();
+PurchaseViewController::PurchaseViewController(ICarViews& views, ICarServices& services) : pendingDelay_(views.Life()) {
+    IPurchaseService& purchase = services.Purchase();
     purchase.OnPurchaseStarted().Subscribe(views.Life(), [this, &views] { ShowThrobberLater(views); });
     purchase.OnPurchaseFailed().Subscribe(views.Life(), [this, &views] {
         pendingDelay_.Renew();
@@ -154,8 +152,9 @@ void PurchaseViewController::ShowThrobberLater(ICarViews& views) {
     views.ApplicationServices().Rx().Delay(pendingDelay_, showThrobber, kThrobberDelay);
 }
 
-ContinuesViewController::ContinuesViewController(ICarViews& views) : views_(views) {
-    auto* const play = views.Services().Find<IPlayService>();
+ContinuesViewController::ContinuesViewController(ICarViews& views, ICarServices& services)
+    : views_(views), services_(services) {
+    auto* const play = services.Find<IPlayService>();
     if (play == nullptr) return;
     play->OnShowContinuesPopup().Subscribe(views.Life(), [this](const ShowPopupParameters& parameters) {
         // Under the game's lifetime: a level that was left meanwhile gets no offer.
@@ -165,7 +164,7 @@ ContinuesViewController::ContinuesViewController(ICarViews& views) : views_(view
 }
 
 void ContinuesViewController::Offer(const ShowPopupParameters& parameters) {
-    if (views_.Services().PlayService().LastGameInfo()) return;  // given up meanwhile
+    if (services_.PlayService().LastGameInfo()) return;  // given up meanwhile
     Callback onClose = parameters.onClose;
     if (HasMoreToLose(*parameters.game)) onClose = [this, parameters] { ConfirmLoss(parameters); };
     views_.Popups().Losing().ShowBuyContinuesPopup(*parameters.game, parameters.onContinue, std::move(onClose));
@@ -182,7 +181,7 @@ void ContinuesViewController::ConfirmLoss(const ShowPopupParameters& parameters)
 }
 
 bool ContinuesViewController::HasMoreToLose(IGame& game) const {
-    ILiveOpsService& liveOps = views_.Services().LiveOps();
+    ILiveOpsService& liveOps = services_.LiveOps();
     IWinStreakEvent& streak = liveOps.WinStreakEvent();
     return liveOps.ProgressEvent().CanMakeProgress(game) ||
            (streak.ProgressManager().GetCurrentTier() >= 1 && streak.Service().IsOnWinStreakLevel()) ||

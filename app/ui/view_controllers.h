@@ -5,41 +5,44 @@
 
 namespace Vantor {
 
+class ICarServices;
 class ICarViews;
 
-// The glue between services and popups. Each listens for as long as the views live.
+// The glue between services and popups, which the program that fills the views hands the whole container. Each
+// listens for as long as the views live.
 
 /// Opens the popups that services ask for, and hides those that leave as a level starts.
-void ShowPopupsOnRequest(ICarViews& views);
+void ShowPopupsOnRequest(ICarViews& views, const ICarServices& services);
 
 /// Answers the start-up step that has measured the downloadable assets, after telling the player their size.
-void AskBeforeDownloadingAssets(ICarViews& views);
+void AskBeforeDownloadingAssets(ICarViews& views, ICarServices& services);
 
 /// Puts the garage and the spin on the map while they are locked.
-void ShowLockedFeaturesOnMap(ICarViews& views);
+void ShowLockedFeaturesOnMap(ICarViews& views, const ICarServices& services);
 
 /// Tells a player once that the coins were multiplied, then gives a returning player's reward its turn.
-void RegisterMultiplyCoinsNotice(ICarViews& views);
+void RegisterMultiplyCoinsNotice(ICarViews& views, ICarServices& services);
 
 /// Tells the player, at the next visit to the map, that the spare copy of the save has stopped being written. The
 /// loader tells it of a copy that already failed before the first screen.
-void RegisterSavesAtRiskNotice(ICarViews& views);
+void RegisterSavesAtRiskNotice(ICarViews& views, ICarServices& services);
 
 class ChurnViewController final {
 public:
-    explicit ChurnViewController(ICarViews& views) : views_(views) {}
+    ChurnViewController(ICarViews& views, ICarServices& services) : views_(views), services_(services) {}
 
     /// Shows the returning player's reward; false when there is none.
     bool ShowIfCan();
 
 private:
     ICarViews& views_;
+    ICarServices& services_;
 };
 
 /// Shows the throbber for a purchase that takes a while.
 class PurchaseViewController {
 public:
-    explicit PurchaseViewController(ICarViews& views);
+    PurchaseViewController(ICarViews& views, ICarServices& services);
 
 private:
     /// Not while the store's own sheet is open: the player is answering it, and nothing is awaited yet.
@@ -51,7 +54,7 @@ private:
 /// Offers to play on, and asks again before a loss that would cost more than the level.
 class ContinuesViewController {
 public:
-    explicit ContinuesViewController(ICarViews& views);
+    ContinuesViewController(ICarViews& views, ICarServices& services);
 
 private:
     void Offer(const ShowPopupParameters& parameters);
@@ -59,6 +62,7 @@ private:
     bool HasMoreToLose(IGame& game) const;
 
     ICarViews& views_;
+    ICarServices& services_;
 };
 
 }  // namespace Vantor

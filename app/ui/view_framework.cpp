@@ -14,13 +14,13 @@
 
 namespace Vantor {
 
-void CreateViewFramework(ICarViews& views) {
+void CreateViewFramework(ICarViews& views, Late<InputService> input) {
     IApplicationServices& services = views.ApplicationServices();
     LabelLockit::TranslateWith(services.GetScene(), services.TranslationService());
     views.Create<ILayers, Layers>(services.PrefabService(), services.GetScene().GetCamera());
     views.Create<ICarView, CarOverlay>(services.PrefabService(), views.Layers(), views);
     views.Create<ViewElements>(views);
-    views.Create<PopupsManager>(views);
+    views.Create<PopupsManager>(views, input);
     views.Create<CarScreens>(views);
     views.Create<BlendDrawer>(views);
     views.Create<HandDrawer>(views);

@@ -16,8 +16,8 @@ class IMovePhase {
 public:
     virtual ~IMovePhase() = default;
 
-    /// Asking is part of the step: a phase may advance the cursor, and remembers what it found for Run.
-    virtual bool CanRun(MoveDirection& direction) = 0;
+    /// Whether the phase has work now. It leaves the cursor as it is: only `Run` moves it.
+    virtual bool CanRun(const MoveDirection& direction) = 0;
 
     /// Starts the work. The loop goes on when the board's lock is released, or when the phase later calls `update`.
     /// The cursor lives as long as the phase.

@@ -1,7 +1,7 @@
 #include "gameplay/phases/move_phase_factory.h"
 
+#include "gameplay/phases/move_phases.h"
 #include "gameplay/phases/movers/rally_race_move_strategy.h"
-#include "gameplay/phases/moves.h"
 #include "gameplay/phases/rails/rail_vehicle_move_strategy.h"
 #include "gameplay/phases/rails/rail_vehicles_phase.h"
 #include "gameplay/rules/board_controller_base.h"

@@ -30,6 +30,10 @@ void MatchController::Destroy() {
     onCarMatchFinished_.Clear();
 }
 
+bool MatchController::HasMatches() const {
+    return !board_.FinderModule().FindMatches().empty();
+}
+
 MatchList MatchController::FindMatches() {
     MatchList matches;
     for (const FieldList& run : board_.FinderModule().FindMatches()) {

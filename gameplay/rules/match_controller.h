@@ -38,6 +38,8 @@ public:
     /// After every search, also one that found nothing.
     Event<>& OnCarMatchFinished() { return onCarMatchFinished_; }
     BlockStateRemover& Remover() { return remover_; }
+    /// Some run of cars stands on the board. Unlike `FindMatches`, it changes nothing.
+    bool HasMatches() const;
     /// Not a mere query: it scores, rewards and announces each run. A list that is not empty must go to `Run`.
     MatchList FindMatches();
     /// Hits the cars, or takes a layer off those that are blocked or tarred. True when there was something to do.

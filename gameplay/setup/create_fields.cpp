@@ -59,6 +59,8 @@ void CheckCounters(const FieldData& cell) {
 
 void CreateCell(BoardControllerBase& board, const FieldData& cell) {
     CheckCounters(cell);
+    // A second record of a cell would take the cell's tile and leave the first record's field on the board with no
+    // tile under it, so a level that lists a cell twice is refused rather than read as its last word.
     if (board.GetField(cell.Position())) throw std::invalid_argument("it is listed twice");
     if (cell.type != FieldType::Empty) AddField(board, cell, FindAsset(cell, board.Settings()));
     if (cell.objectData.barrier > 0) AddField(board, cell, BarrierAsset(cell));

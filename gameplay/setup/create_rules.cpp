@@ -5,9 +5,9 @@
 #include "gameplay/level/board_data.h"
 #include "gameplay/phases/board_seed.h"
 #include "gameplay/phases/layout_processes.h"
+#include "gameplay/phases/move_controller.h"
 #include "gameplay/phases/move_phase_factory.h"
 #include "gameplay/phases/movers/special_move_controller.h"
-#include "gameplay/phases/moves.h"
 #include "gameplay/phases/spawn.h"
 #include "gameplay/setup/timed.h"
 

@@ -51,8 +51,13 @@ class CheckFloors(unittest.TestCase):
             ({"gameplay/field/a.h": '"gameplay/board/b.h"'}, "points up from gameplay/field to gameplay/board"),
             ({"gameplay/board/a.cpp": '"gameplay/rules/b.h"'}, "points up from gameplay/board to gameplay\n"),
             ({"gameplay/c.cpp": '"gameplay/setup/d.h"'}, "points up from gameplay to gameplay/setup"),
-            ({"app/shop/views/a.cpp": '"app/common/contracts/i_car_services.h"'}, "is the whole container"),
-            ({"app/common/views/a.h": '"app/common/contracts/i_car_services.h"'}, "is the whole container"),
+            ({"app/shop/views/a.cpp": '"app/common/contracts/i_car_services.h"'},
+             "app/shop/views/a.cpp: reaches the whole container, where"),
+            ({"app/common/views/a.h": '"app/common/contracts/i_car_services.h"'}, "reaches the whole container"),
+            # A header that includes the container hands it on to every view that includes that header.
+            ({"app/liveops/views/a.cpp": '"app/foundation/executor.h"',
+              "app/foundation/executor.h": '"app/common/contracts/i_car_services.h"'},
+             "app/liveops/views/a.cpp: reaches the whole container through app/foundation/executor.h"),
         ]
         for includes, message in cases:
             with self.subTest(message):

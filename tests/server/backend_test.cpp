@@ -388,5 +388,19 @@ TEST(ServerDatabase, ALostTableIsMadeAgainAndTheRestKept) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+// A device whose profile's row is gone is told so, and not answered with a server fault.
+TEST(ServerDatabase, ADeviceWhoseProfileIsGoneIsRefusedByName) {
+    const Testing::TemporaryFolder folder;
+    const BackendOptions options{"secret", folder / "data", folder / "baked"};
+    const Request join{
+        "POST", "/profiles/session", {{"Authorization", "secret"}, {"X-Device-Token", std::string(64, '1')}}, "{}"};
+    const std::string id = JsonDocument::Parse(Backend(options).Handle(join).body).Root()["playerId"].AsString();
+    SqliteDatabase(folder / "data/server.db", SqliteDatabase::Access::ReadWrite).Execute("DELETE FROM profiles");
+
+    const Reply reply = Backend(options).Handle(join);
+    EXPECT_EQ(reply.status, 400);
+    EXPECT_THAT(reply.body, HasSubstr("the profile " + id + " is gone"));
+}
+
 }  // namespace
 }  // namespace Vantor

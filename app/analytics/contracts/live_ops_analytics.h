@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/common/contracts/event_analytics.h"
 #include "app/common/contracts/primitives.h"
 #include "app/common/model/content/reward.h"
 #include "shared/enum_names.h"
@@ -66,7 +67,7 @@ public:
     virtual void GameFinished(const std::vector<Reward>& rewards) = 0;
 };
 
-class ITempEventsAnalytics {
+class ITempEventsAnalytics : public IEventAnalytics {
 public:
     virtual ~ITempEventsAnalytics() = default;
 
@@ -80,7 +81,7 @@ public:
 };
 
 /// A popup's displayed, clicked and closed events share one funnel id, made when it is displayed.
-class IWinStreakAnalytics {
+class IWinStreakAnalytics : public IEventAnalytics {
 public:
     virtual ~IWinStreakAnalytics() = default;
 
@@ -93,7 +94,7 @@ public:
     virtual void PopupClosed(std::string_view popupName) = 0;
 };
 
-class IProgressEventAnalytics {
+class IProgressEventAnalytics : public IEventAnalytics {
 public:
     virtual ~IProgressEventAnalytics() = default;
 
@@ -105,7 +106,7 @@ public:
 };
 
 /// A popup's events share one funnel id, made when it is displayed.
-class IMassCompensationAnalytics {
+class IMassCompensationAnalytics : public IEventAnalytics {
 public:
     virtual ~IMassCompensationAnalytics() = default;
 

@@ -4,6 +4,9 @@
 
 namespace Vantor {
 
+const ServiceSlots& CarServiceAccessors::Slots() const {
+    return services_;
+}
 ICarController& CarServiceAccessors::Controller() const {
     return services_.Controller();
 }
@@ -36,12 +39,6 @@ ISupportService& CarServiceAccessors::SupportService() const {
 }
 IVersionService& CarServiceAccessors::Version() const {
     return services_.Version();
-}
-IMassCompensationAnalytics& CarServiceAccessors::MassCompensationAnalytics() const {
-    return services_.MassCompensationAnalytics();
-}
-IProgressEventAnalytics& CarServiceAccessors::ProgressEventAnalytics() const {
-    return services_.ProgressEventAnalytics();
 }
 IAddressableServiceCached& CarServiceAccessors::AddressableService() const {
     return services_.AddressableService();

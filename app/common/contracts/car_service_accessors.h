@@ -1,5 +1,10 @@
 #pragma once
 
+#include <type_traits>
+
+#include "app/common/contracts/event_analytics.h"
+#include "app/common/contracts/service_slots.h"
+
 namespace Vantor {
 
 class CommunicationService;
@@ -28,14 +33,12 @@ class ILevelService;
 class ILifeService;
 class ILiveOpsService;
 class IMapScreen;
-class IMassCompensationAnalytics;
 class IMassCompensationService;
 class MeasureService;
 class INameService;
 class IOfferWatchService;
 class IPlayService;
 class IPlayerService;
-class IProgressEventAnalytics;
 class IPromoService;
 class IPurchaseService;
 class IRequestService;
@@ -81,8 +84,13 @@ protected:
     IVersionService& Version() const;
 
     // analytics/
-    IMassCompensationAnalytics& MassCompensationAnalytics() const;
-    IProgressEventAnalytics& ProgressEventAnalytics() const;
+    /// An event's analytics, by the interface under which `app/root/car_services.cpp` makes it.
+    template <class Analytics>
+    Analytics& EventAnalytics() const {
+        static_assert(std::is_base_of_v<IEventAnalytics, Analytics>,
+                      "an event's analytics interface derives from IEventAnalytics; no other service is had by type");
+        return Slots().Get<Analytics>();
+    }
 
     // assets/
     IAddressableServiceCached& AddressableService() const;
@@ -139,6 +147,8 @@ protected:
     ISocialService& SocialService() const;
 
 private:
+    const ServiceSlots& Slots() const;
+
     ICarServices& services_;
 };
 

@@ -41,7 +41,6 @@ class ILifeService;
 class ILiveOpsService;
 class ILiveOpsViewController;
 class IMapScreen;
-class IMassCompensationAnalytics;
 class IMassCompensationService;
 class MeasureService;
 class INameService;
@@ -50,7 +49,6 @@ class IOneSignalService;
 class IOutroAnimation;
 class IPlayService;
 class IPlayerService;
-class IProgressEventAnalytics;
 class IPromoService;
 class IPurchaseService;
 class IRequestService;
@@ -108,8 +106,6 @@ public:
 
     // analytics/
     IFunnelService& FunnelService() const { return Get<IFunnelService>(); }
-    IMassCompensationAnalytics& MassCompensationAnalytics() const { return Get<IMassCompensationAnalytics>(); }
-    IProgressEventAnalytics& ProgressEventAnalytics() const { return Get<IProgressEventAnalytics>(); }
 
     // assets/
     IAddressableServiceCached& AddressableService() const { return Get<IAddressableServiceCached>(); }

@@ -10,7 +10,7 @@ namespace Vantor {
 
 class IStarRaceResultPresenter;
 
-/// The six timed events. Each object is always there; its `Entity` is empty while the event does not run.
+/// The timed events. Each object is always there; its `Entity` is empty while the event does not run.
 class ILiveOpsService {
 public:
     virtual ~ILiveOpsService() = default;

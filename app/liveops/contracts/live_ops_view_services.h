@@ -15,14 +15,13 @@ public:
     using CarServiceAccessors::EndlessLevels;
     using CarServiceAccessors::EntranceRegisterActionsService;
     using CarServiceAccessors::EpisodeService;
+    using CarServiceAccessors::EventAnalytics;
     using CarServiceAccessors::InputService;
     using CarServiceAccessors::LiveOps;
     using CarServiceAccessors::MassCompensation;
-    using CarServiceAccessors::MassCompensationAnalytics;
     using CarServiceAccessors::NameService;
     using CarServiceAccessors::PlayerService;
     using CarServiceAccessors::PlayService;
-    using CarServiceAccessors::ProgressEventAnalytics;
     using CarServiceAccessors::RewardRushTutorial;
     using CarServiceAccessors::RewardService;
     using CarServiceAccessors::StarRaceLeaderboardService;

@@ -1,19 +1,19 @@
 #include "app/liveops/progress/stickiness_handler.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "app/foundation/time_service.h"
 #include "app/state/contracts/i_game_state_service.h"
 #include "shared/log.h"
-#include "shared/storage/json.h"
 
 namespace Vantor {
 
 namespace {
 
-template <class Config>
-LiveOpValues CreateLiveOpValue(const Config& config) {
-    return {.configJSON = JSON::Stringify(config),
+LiveOpValues CreateLiveOpValue(std::string configJSON, const KestrelLiveOpConfig& config) {
+    return {.configJSON = std::move(configJSON),
             .segmentId = config.GetSegmentId(),
             .gateSegmentId = config.GateSegmentId(),
             .state = std::string(StickinessHandler::kStateNone),
@@ -36,39 +36,37 @@ bool CanOverrideConfig(const KestrelLiveOpConfig& newConfig, const KestrelLiveOp
 
 }  // namespace
 
-template <class Config>
-std::shared_ptr<Config> StickinessHandler::GetConfig(const std::shared_ptr<Config>& newConfig) {
+std::shared_ptr<KestrelLiveOpConfig> StickinessHandler::Choose(const Kind& kind,
+                                                               const std::shared_ptr<KestrelLiveOpConfig>& newConfig) {
     if (!gameState_.HasGameState()) return newConfig;
-    const std::string key(StickyKey<Config>::kValue);
+    const std::string key(kind.key);
     if (newConfig == nullptr) {
-        ClearStoredLiveOpValue<Config>();
+        Clear(kind.key);
         return nullptr;
     }
     if (!newConfig->IsValid()) return nullptr;
 
     bool inProgress = false;
     if (const LiveOpValues* record = gameState_.GameState().GetKestrelRageLiveOpValues(key)) {
-        const std::shared_ptr<Config> stored = GetStoredConfig<Config>(*record);
+        const std::shared_ptr<KestrelLiveOpConfig> stored = GetStoredConfig(kind, *record);
         record = gameState_.GameState().GetKestrelRageLiveOpValues(key);  // an unreadable one is gone
         if (!CanOverrideConfig(*newConfig, stored.get()) && IsLiveOpOnGoing(stored.get())) {
             if (!CanUpdateConfig(*newConfig, record)) return stored;
             inProgress = true;
         }
     }
-    StoreLiveOpValue(*newConfig, inProgress);
+    StoreLiveOpValue(kind, *newConfig, inProgress);
     return newConfig;
 }
 
-template <class Config>
-void StickinessHandler::StoreLiveOpValue(const Config& newConfig, bool isInProgress) {
-    const std::string key(StickyKey<Config>::kValue);
-    gameState_.SetKestrelRageValuesMap(key, CreateLiveOpValue(newConfig));
+void StickinessHandler::StoreLiveOpValue(const Kind& kind, const KestrelLiveOpConfig& newConfig, bool isInProgress) {
+    const std::string key(kind.key);
+    gameState_.SetKestrelRageValuesMap(key, CreateLiveOpValue(kind.stringify(newConfig), newConfig));
     if (isInProgress) gameState_.SetKestrelRageValuesMapState(key, std::string(kStateInprogress));
 }
 
-template <class Config>
-void StickinessHandler::ClearStoredLiveOpValue() {
-    gameState_.ResetKestrelRageValuesMap(std::string(StickyKey<Config>::kValue));
+void StickinessHandler::Clear(std::string_view key) {
+    gameState_.ResetKestrelRageValuesMap(std::string(key));
 }
 
 bool StickinessHandler::IsLiveOpOnGoing(const KestrelLiveOpConfig* config) const {
@@ -77,14 +75,12 @@ bool StickinessHandler::IsLiveOpOnGoing(const KestrelLiveOpConfig* config) const
     return config->ActivationStartDate().unixMilliseconds <= now && now <= config->ActivationEndDate().unixMilliseconds;
 }
 
-template <class Config>
-std::shared_ptr<Config> StickinessHandler::GetStoredConfig(const LiveOpValues& record) {
+std::shared_ptr<KestrelLiveOpConfig> StickinessHandler::GetStoredConfig(const Kind& kind, const LiveOpValues& record) {
     try {
-        return std::make_shared<Config>(JSON::Parse<Config>(record.configJSON));
+        return kind.parse(record.configJSON);
     } catch (const JsonError& error) {
-        Log::Warning(
-            fmt::format("The stored {} cannot be read and is dropped: {}", StickyKey<Config>::kValue, error.what()));
-        gameState_.GameState().kestrelRageValuesMap.Remove(std::string(StickyKey<Config>::kValue));
+        Log::Warning(fmt::format("The stored {} cannot be read and is dropped: {}", kind.key, error.what()));
+        gameState_.GameState().kestrelRageValuesMap.Remove(std::string(kind.key));
         return nullptr;
     }
 }
@@ -99,9 +95,5 @@ bool StickinessHandler::CanUpdateConfig(KestrelLiveOpConfig& newConfig, const Li
     newConfig.minimumLevel = record->minLevel;
     return true;
 }
-
-template std::shared_ptr<ProgressEventConfig> StickinessHandler::GetConfig(const std::shared_ptr<ProgressEventConfig>&);
-template std::shared_ptr<WinStreakEventConfig> StickinessHandler::GetConfig(
-    const std::shared_ptr<WinStreakEventConfig>&);
 
 }  // namespace Vantor

@@ -14,15 +14,12 @@ namespace Vantor {
 
 namespace {
 
-int TiersOf(const LiveOpEntity<WinStreakEventKestrelModel>& entity) {
-    return entity.IsEmpty() ? 0 : static_cast<int>(entity.Model().config->tiers.size());
-}
-
 std::int64_t TimeLeftOf(const LiveOpsPeers& peers, const LiveOpEntity<WinStreakEventKestrelModel>& entity) {
     return entity.IsEmpty() ? 0 : entity.duration.FinishTime() - peers.time.Time();
 }
 
-/// A new event has another id and another start than the stored streak.
+/// A new event has another id and another start than the stored streak. Another window of the same instance (or another
+/// instance that starts at the same time) goes on with the stored streak, and keeps its start.
 bool IsNewEvent(const LiveOpEntity<WinStreakEventKestrelModel>& entity, const WinStreakEventProgress& progress) {
     return entity.Model().Id() != progress.id && entity.duration.startTime != progress.startTime;
 }
@@ -62,7 +59,7 @@ void WinStreakEventProgressManager::StartOrContinueEvent(const LiveOpEntity<WinS
 void WinStreakEventProgressManager::SetCurrentStreak(int streak) {
     WinStreakEventProgress& progress = Progress();
     progress.currentStreak = streak;
-    const int tier = std::clamp(streak, 0, TiersOf(manager_.Entity()));
+    const int tier = std::clamp(streak, 0, service_.TiersCount());
     if (progress.currentTier < tier) service_.SetAutoOpenOnTierIncrease(true);
     progress.currentTier = tier;
     progress.maxStreak = std::max(progress.maxStreak, streak);
@@ -113,9 +110,8 @@ bool WinStreakEventService::IsWinStreakRewardNeeded() const {
 
 std::vector<Reward> WinStreakEventService::GetCurrentTierRewards() const {
     const int tier = Progress().currentTier;
-    const LiveOpEntity<WinStreakEventKestrelModel> entity = manager_.Entity();
-    if (tier < 1 || tier > TiersOf(entity)) return {};
-    return entity.Model().config->tiers[tier - 1].rewards;
+    if (tier < 1 || tier > TiersCount()) return {};
+    return manager_.Entity().Model().config->tiers[tier - 1].rewards;
 }
 
 int WinStreakEventService::ConvertTierToDogElementsIndex(int tier) const {
@@ -135,7 +131,7 @@ void WinStreakEventService::OnGameStart(IGame& game) {
 }
 
 void WinStreakEventService::OnGameSettle(GameResult result) {
-    if (!isOnWinStreakLevel_ || progress_ == nullptr) return;
+    if (!isOnWinStreakLevel_) return;
     Progress().hasStartedTheGame = false;
     if (result == GameResult::Won) {
         progress_->IncreaseCurrentStreak();
@@ -146,11 +142,12 @@ void WinStreakEventService::OnGameSettle(GameResult result) {
 }
 
 WinStreakEventProgress& WinStreakEventService::Progress() const {
-    return peers_.state.GameState().winStreakEventProgress;
+    return progress_->Progress();
 }
 
 int WinStreakEventService::TiersCount() const {
-    return TiersOf(manager_.Entity());
+    const LiveOpEntity<WinStreakEventKestrelModel> entity = manager_.Entity();
+    return entity.IsEmpty() ? 0 : static_cast<int>(entity.Model().config->tiers.size());
 }
 
 WinStreakEvent::WinStreakEvent(const LiveOpsPeers& peers, ILiveOpActivator& activator,
@@ -175,10 +172,6 @@ std::int64_t WinStreakEvent::TimeLeft() const {
 
 std::string WinStreakEvent::TimeLeftHumanized() const {
     return Vantor::TimeLeft(*peers_.texts, TimeLeft());
-}
-
-int WinStreakEvent::TiersCount() const {
-    return TiersOf(manager_.Entity());
 }
 
 std::vector<WinStreakTier> WinStreakEvent::Tiers() const {

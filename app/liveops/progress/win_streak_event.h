@@ -66,6 +66,8 @@ public:
     /// Empty for tier 0 and for a tier that the configuration lacks.
     std::vector<Reward> GetCurrentTierRewards() const override;
     int ConvertTierToDogElementsIndex(int tier) const override;
+    /// Those of the running occurrence; 0 without one.
+    int TiersCount() const;
 
     /// Wires the streak's own progress manager, which the event makes after this.
     void Attach(WinStreakEventProgressManager& progress) { progress_ = &progress; }
@@ -73,8 +75,8 @@ public:
 private:
     void OnGameStart(IGame& game);
     void OnGameSettle(GameResult result);
+    /// The progress manager's, which the streak's event attaches as it is made.
     WinStreakEventProgress& Progress() const;
-    int TiersCount() const;
 
     const LiveOpsPeers& peers_;
     ILiveOpManager<WinStreakEventKestrelModel>& manager_;
@@ -96,7 +98,6 @@ public:
     std::int64_t TimeLeft() const override;
     /// "2d 05h"; 0 once it is over.
     std::string TimeLeftHumanized() const override;
-    int TiersCount() const;
     std::vector<WinStreakTier> Tiers() const override;
     void FinishEvent();
 

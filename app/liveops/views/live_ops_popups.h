@@ -8,8 +8,9 @@ namespace Vantor {
 
 class ICarViews;
 
-/// The events' popups. Each family of events keeps its popups in its own file.
-class LiveOpsPopups final : public ILiveOpsPopups {
+/// The events' popups. Each family of events keeps its popups in its own file. The journeys derive from it to put
+/// some aside, and meet every other popup as the game opens it.
+class LiveOpsPopups : public ILiveOpsPopups {
 public:
     explicit LiveOpsPopups(ICarViews& views) : views_(views) {}
 

@@ -111,7 +111,7 @@ bool ProgressEventViewController::ShowPopupIfCan() {
     const PopupPtr popup =
         views_.Popups().Shop().ShowReward(rewards, life_.Guard([this] { OnRewardsPopupClosed(); }), "EventYourReward");
     if (popup == nullptr) return false;
-    events_.ProgressEventAnalytics().PrizeGranted(rewards);
+    events_.EventAnalytics<IProgressEventAnalytics>().PrizeGranted(rewards);
     return true;
 }
 
@@ -182,7 +182,7 @@ bool WinStreakEventViewController::ShowWinStreakEventPopup() {
            nullptr;
 }
 
-// All six
+// The controllers that every kind of event shares
 
 namespace {
 

@@ -147,7 +147,7 @@ private:
     Lifetime life_;
 };
 
-/// The six events' view controllers, made once for the run in the order in which they join the entrance.
+/// The events' view controllers, made once for the run in the order in which they join the entrance.
 class LiveOpsViewController final : public ILiveOpsViewController {
 public:
     explicit LiveOpsViewController(ICarViews& views);

@@ -25,11 +25,7 @@ std::string MarkEnd(Clip& clip, float end) {
 }  // namespace
 
 BaseView::BaseView(ICarViews& views, std::optional<PrefabType> prefab)
-    : views_(views),
-      services_(views.Services()),
-      servicesLife_(views.ApplicationServices().Life()),
-      prefab_(prefab),
-      lifetime_(servicesLife_) {}
+    : views_(views), servicesLife_(views.ApplicationServices().Life()), prefab_(prefab), lifetime_(servicesLife_) {}
 
 BaseView::~BaseView() {
     lifetime_.End();

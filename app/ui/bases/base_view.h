@@ -74,7 +74,7 @@ protected:
     /// the whole container.
     template <class Part>
     Part Services() const {
-        return Part(services_);
+        return views_.Services<Part>();
     }
 
     virtual void OnEarlyShow() {}
@@ -124,7 +124,6 @@ private:
     void SwitchButtons(bool on);
 
     ICarViews& views_;
-    ICarServices& services_;
     LifetimeRef servicesLife_;
     std::optional<PrefabType> prefab_;
     Node go_;

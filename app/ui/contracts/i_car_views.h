@@ -25,10 +25,8 @@ public:
     ICarViews(ICarServices& services, IApplicationServices& shared) : services_(services), shared_(shared) {}
     ~ICarViews() override { DestroyServices(); }
 
-    /// The whole container, for those that fill and drive the views: the start-up, the popups manager, the
-    /// controllers and the tutorials. A view asks for one of the two below.
-    ICarServices& Services() const { return services_; }
-    /// The shared services, or the part of the game's services that a feature's list names.
+    /// The shared services, or the part of the game's services that a feature's list names. The whole container is
+    /// not to be had here: whoever fills and drives the views (`app/root`) hands it to those that need more.
     IApplicationServices& ApplicationServices() const { return shared_; }
     template <class Part>
     Part Services() const {
@@ -51,6 +49,9 @@ public:
     Vantor::BlendDrawer& BlendDrawer() const { return Get<Vantor::BlendDrawer>(); }
     Vantor::HandDrawer& HandDrawer() const { return Get<Vantor::HandDrawer>(); }
     ISlotFactory& SlotFactory() const { return Get<ISlotFactory>(); }
+
+protected:
+    ICarServices& Container() const { return services_; }
 
 private:
     ICarServices& services_;

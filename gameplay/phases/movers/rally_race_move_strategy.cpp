@@ -1,6 +1,6 @@
 #include "gameplay/phases/movers/rally_race_move_strategy.h"
 
-#include "gameplay/phases/moves.h"
+#include "gameplay/phases/car_move.h"
 #include "gameplay/rules/board_controller_base.h"
 
 namespace Jastrel::Gameplay {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/phases/moves.h"
+#include "gameplay/phases/car_move.h"
 
 namespace Jastrel::Gameplay {
 

@@ -7,7 +7,7 @@ namespace Jastrel::Gameplay {
 RailVehiclesPhase::RailVehiclesPhase(BoardControllerBase& controller, std::vector<PathFollowingMoveStrategy> strategies)
     : controller_(controller), strategies_(std::move(strategies)) {}
 
-bool RailVehiclesPhase::CanRun(MoveDirection&) {
+bool RailVehiclesPhase::CanRun(const MoveDirection&) {
     if (nextTurn_ == strategies_.size()) {
         nextTurn_ = 0;
     }

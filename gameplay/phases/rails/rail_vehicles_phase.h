@@ -19,7 +19,7 @@ public:
 
     /// A goal with nothing to move loses its turn. The answer is no when the round ends that way, even if a goal that
     /// has had its turn could move again.
-    bool CanRun(MoveDirection& direction) override;
+    bool CanRun(const MoveDirection& direction) override;
     void Run(MoveDirection& direction, const std::function<void()>& update) override;
 
 private:

@@ -53,6 +53,42 @@ TEST_F(EntranceTest, AStartUpActionMayLeaveAndKeepTheListForTheNext) {
     EXPECT_EQ(calls, "cm");
 }
 
+// An operator's `popupsOrder` may give the slots by number, so each slot keeps the number it shipped with: a new slot
+// goes last, and one put in among the others would shift every later number onto another popup.
+TEST_F(EntranceTest, AnOrderByNumberKeepsItsMeaning) {
+    const struct {
+        int number;
+        EntranceOrder slot;
+    } shipped[] = {
+        {0, MassCompensationPopup},
+        {1, CommunicationPopup},
+        {2, RemoveAdPromoPopup},
+        {3, MultiplyCoins},
+        {4, NewLevelsInfo},
+        {5, StarRaceResultPresenter},
+        {6, ProgressEventPopup},
+        {7, WinStreakEventPopup},
+        {8, RewardRushIntroductor},
+        {9, RewardRushExtendedIntroductor},
+        {10, TropicalAdventureIntroductor},
+        {11, StarRaceIntroductor},
+        {12, DailySpin},
+        {13, PromoPopup},
+        {14, ForceUpdateRewardPopup},
+        {15, SavesAtRiskPopup},
+    };
+    for (const auto& [number, slot] : shipped) {
+        order.UpdateOrderList(std::to_string(number));
+        EXPECT_EQ(order.OrderList().front(), slot)
+            << "popupsOrder \"" << number << "\" now means " << EnumName(order.OrderList().front());
+    }
+    // A number past the last slot names nothing, and the order is as if it were not there.
+    order.UpdateOrderList(" 7, 99,-1,0");
+    EXPECT_THAT(std::vector(order.OrderList().begin(), order.OrderList().begin() + 2),
+                testing::ElementsAre(WinStreakEventPopup, MassCompensationPopup));
+    EXPECT_EQ(order.OrderList().size(), EnumValues<EntranceOrder>().size());
+}
+
 TEST(WebParameters, KeepTheFirstValueAndForgiveBadNumbers) {
     const WebParameters parameters("?editor=TRUE&boardId=12=x&boardId=13&testId=abc&flag&na%6De=a+b");
     EXPECT_FALSE(parameters.IsEditor());

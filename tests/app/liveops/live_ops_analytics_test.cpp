@@ -108,7 +108,7 @@ TEST_F(LiveOpsAnalytics, APopupsEventsShareOneFunnelIdAndTheNextPopupHasANewOne)
         return at == std::string::npos ? std::string() : event.substr(at + 20, 36);
     };
     IWinStreakAnalytics& streak = Services().AnalyticsService().Helper().WinStreak();
-    IMassCompensationAnalytics& compensation = Services().MassCompensationAnalytics();
+    IMassCompensationAnalytics& compensation = Services().Get<IMassCompensationAnalytics>();
     streak.StreakStarted();
     compensation.SendCloseEvent();
     for (const std::string& event : Take()) EXPECT_EQ(funnelOf(event), "") << event;

@@ -173,7 +173,7 @@ TEST_F(Views, TheHandTapsWhereItIsDrawnAndLetsRealTapsThrough) {
 
 TEST_F(Views, OnlyASlowPurchaseShowsTheThrobber) {
     AddAbsentServices(services);
-    views.Create<PurchaseViewController>(views);
+    views.Create<PurchaseViewController>(views, services);
     IPurchaseService& purchase = services.Purchase();
     const IThrobber& throbber = views.Elements().Throbber();
 

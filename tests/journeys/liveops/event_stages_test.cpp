@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/common/contracts/i_car_services.h"
 #include "app/game/contracts/i_level_popups.h"
@@ -386,11 +386,15 @@ TEST_F(EventStages, AChestWithMoreRewardsThanSlotsShowsThoseThatFit) {
     Tap("TropicalAdventureView/Chests/Chest1");
     WaitFor("TropicalAdventureView/BigBubbles/Bubble1/Child");
     Wait(1);
-    int shown = 0;
+    std::vector<std::string> shown;
     for (const Node slot : At("TropicalAdventureView/BigBubbles/Bubble1/Child").Subtree(Among::Active)) {
-        if (slot.Name().starts_with("Image")) ++shown;
+        if (!slot.Name().starts_with("Image")) continue;
+        shown.push_back(fmt::format("{} {}", slot.Find("Icon").Require<Image>()->GetSprite().Name(),
+                                    slot.Find("Count").Require<Label>()->Text()));
     }
-    EXPECT_EQ(shown, 6);
+    // The first six, in the chest's order; the unlimited lives, seventh, have no slot.
+    EXPECT_THAT(shown, testing::ElementsAre("UI/Coin x500", "UI/Clown x1", "UI/Police x1", "UI/TowTruck x1",
+                                            "UI/Joker x1", "UI/Fuel x2"));
 }
 
 TEST_F(EventStages, TheEndOfTheIslandWaitsForAPendingChestButNotAfterIt) {

@@ -39,7 +39,7 @@ struct RewardsSeen final : IShopPopups {
 
     PopupPtr ShowReward(const std::vector<Reward>& rewards, Callback onClose, std::string prefab) override {
         shown.push_back({rewards, prefab});
-        if (onClose) views_.Services().Rx().NextFrame(views_.Life(), std::move(onClose));
+        if (onClose) views_.ApplicationServices().Rx().NextFrame(views_.Life(), std::move(onClose));
         return nullptr;
     }
     bool HasShop() const override { return shop_.HasShop(); }

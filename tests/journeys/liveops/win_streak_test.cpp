@@ -84,6 +84,13 @@ TEST_F(WinStreakJourney, ANewEventStartsFromNothingAndTheSameOneGoesOnAcrossALau
     Relaunch<IWinStreakEvent, WinStreakEventKestrelActivator>(*this, Event());
     EXPECT_EQ(Progress().currentStreak, 1);
 
+    // Another window of the same instance is the same event: it goes on with the streak and keeps its first start.
+    const std::int64_t start = Progress().startTime;
+    Begin(Tiers(21, 3), 300);
+    ASSERT_NE(Event().Entity().duration.startTime, start);
+    EXPECT_EQ(Progress().currentStreak, 1);
+    EXPECT_EQ(Progress().startTime, start);
+
     Begin(Tiers(22, 5), 500);
     EXPECT_EQ(Progress().id, 22);
     EXPECT_EQ(Progress().currentStreak, 0);

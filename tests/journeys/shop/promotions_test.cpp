@@ -6,6 +6,7 @@
 
 #include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_application.h"
+#include "app/liveops/contracts/i_live_ops_popups.h"
 #include "app/liveops/contracts/i_live_ops_service.h"
 #include "app/liveops/contracts/i_progressed_live_op.h"
 #include "app/map/views/map_screen.h"
@@ -124,17 +125,23 @@ TEST_F(Promotions, APromotionGreetsThePlayerIsBoughtAndTheRestRunOut) {
     EXPECT_EQ(Current(game), nullptr);
 }
 
+// A popup that takes the place of whatever is open, as a returning player's reward does, closes the sale as a close
+// would: nothing of a purchase follows it.
 TEST_F(Promotions, ClosedByAnotherPopupItOffersNothingAndBuysNothing) {
     CloseTheIntro();
     PlayAndLeave();
     game.WaitFor(kSpring);
-    PopupsManager& popups = game.Views().Popups().Manager();
-    popups.Hide(popups.Active().get());
+    game.Run(1);
+    game.Views().Popups().LiveOps().ShowChurnReturn({Reward::Of(RewardType::COIN, 100)});
     game.WaitUntilGone(kSpring);
     game.Run(1);
-    EXPECT_FALSE(game.IsShown("ConfirmScreen"));
-    EXPECT_FALSE(game.IsShown("StoreSheet"));
+    EXPECT_TRUE(game.IsShown("ChurnReturnPopup"));
+    EXPECT_EQ(game.Views().Popups().Manager().PopupStack().size(), 1U);
+    for (const char* follower : {"ConnectScreen", "ConfirmScreen", "StoreSheet"}) {
+        EXPECT_FALSE(game.IsShown(follower)) << follower << " follows a sale that another popup closed";
+    }
     EXPECT_EQ(game.State().transactionCount, 0);
+    EXPECT_FALSE(game.ApplicationServices().PayerStats().IsPayer());
 }
 
 TEST_F(Promotions, TheShopSellsItsOffersAndCoinsForAVideo) {

@@ -249,14 +249,21 @@ TEST_F(Shop, ASwipeThroughThePageIsReported) {
         }
         return found;
     };
+    // A finger's quick stroke through the middle of the screen, as the window reports it (y upwards).
+    const Vec2 middle = game.GetRuntime().GetCamera().ScreenSize() * 0.5F;
+    const auto swipe = [&](Vec2 byPixels) {
+        game.DragAt(middle, middle + byPixels, 6);
+        game.Run(0.5F);
+    };
+    constexpr float kStroke = 300;
     game.Tap("BottomBar/ShopButton");
     game.Run(1);
     EXPECT_TRUE(gestures.IsActive());
-    for (const SwipeType swipe : {SwipeType::UP, SwipeType::LEFT, SwipeType::DOWN}) gestures.OnSwipe().Invoke(swipe);
+    for (const Vec2 stroke : {Vec2(0, kStroke), Vec2(-kStroke, 0), Vec2(0, -kStroke)}) swipe(stroke);
     game.Tap("BottomBar/MapButton");
     game.Run(1);
     EXPECT_FALSE(gestures.IsActive());
-    gestures.OnSwipe().Invoke(SwipeType::UP);
+    swipe({0, kStroke});
     EXPECT_THAT(swipes(), testing::ElementsAre(testing::StartsWith("\"swipe_up\" st1=\"shop\""),
                                                testing::StartsWith("\"swipe_down\" st1=\"shop\"")));
 }

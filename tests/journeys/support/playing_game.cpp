@@ -11,6 +11,7 @@
 #include "app/game/contracts/i_board_view.h"
 #include "app/game/contracts/i_game_screens.h"
 #include "app/game/contracts/i_game_service.h"
+#include "app/liveops/views/live_ops_popups.h"
 #include "app/map/views/map_screen.h"
 #include "app/state/contracts/i_board_service.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
@@ -97,68 +98,36 @@ std::size_t StoredSolution::CountOf(int position) {
     return ReadLevel(position).solutions.size();
 }
 
-/// The events' popups, but for the progress event's and the win streak's, which open nothing while they are aside.
-class PlayingGame::EventPopups final : public EmptyLiveOpsPopups {
+/// The events' popups as the game opens them, but for the progress event's and the win streak's, which answer as if
+/// the player had closed them while they are aside. Every other popup, a new event's too, is the game's own.
+class PlayingGame::EventPopups final : public LiveOpsPopups {
 public:
-    EventPopups(ICarViews& views, ILiveOpsPopups& built, bool aside)
-        : EmptyLiveOpsPopups(views), aside(aside), built_(built) {}
+    EventPopups(ICarViews& views, bool aside) : LiveOpsPopups(views), aside(aside), absent_(views) {}
 
     PopupPtr ShowProgressEvent() override {
-        return aside ? EmptyLiveOpsPopups::ShowProgressEvent() : built_.ShowProgressEvent();
+        return aside ? absent_.ShowProgressEvent() : LiveOpsPopups::ShowProgressEvent();
     }
     PopupPtr ShowWinStreakEventPopup(Callback onHidden, WinStreakPopupClickAction clickAction) override {
-        return aside ? EmptyLiveOpsPopups::ShowWinStreakEventPopup(std::move(onHidden), std::move(clickAction))
-                     : built_.ShowWinStreakEventPopup(std::move(onHidden), std::move(clickAction));
+        return aside ? absent_.ShowWinStreakEventPopup(std::move(onHidden), std::move(clickAction))
+                     : LiveOpsPopups::ShowWinStreakEventPopup(std::move(onHidden), std::move(clickAction));
     }
     PopupPtr ShowWinStreakEventHowToPlayPopup(Callback onHidden) override {
-        return aside ? EmptyLiveOpsPopups::ShowWinStreakEventHowToPlayPopup(std::move(onHidden))
-                     : built_.ShowWinStreakEventHowToPlayPopup(std::move(onHidden));
+        return aside ? absent_.ShowWinStreakEventHowToPlayPopup(std::move(onHidden))
+                     : LiveOpsPopups::ShowWinStreakEventHowToPlayPopup(std::move(onHidden));
     }
     PopupPtr ShowWinStreakRewardsPopup(Callback onHidden, IGameHud& gameHud, IGame& game) override {
-        return aside ? EmptyLiveOpsPopups::ShowWinStreakRewardsPopup(std::move(onHidden), gameHud, game)
-                     : built_.ShowWinStreakRewardsPopup(std::move(onHidden), gameHud, game);
+        return aside ? absent_.ShowWinStreakRewardsPopup(std::move(onHidden), gameHud, game)
+                     : LiveOpsPopups::ShowWinStreakRewardsPopup(std::move(onHidden), gameHud, game);
     }
     PopupPtr ShowWinStreakPause(Callback onHidden, bool isTutor) override {
-        return aside ? EmptyLiveOpsPopups::ShowWinStreakPause(std::move(onHidden), isTutor)
-                     : built_.ShowWinStreakPause(std::move(onHidden), isTutor);
-    }
-
-    PopupPtr ShowRewardRushIntro() override { return built_.ShowRewardRushIntro(); }
-    PopupPtr ShowRewardRushExtendedIntro() override { return built_.ShowRewardRushExtendedIntro(); }
-    PopupPtr ShowRewardRushHowToPlay(Callback onShow, Callback onHide) override {
-        return built_.ShowRewardRushHowToPlay(std::move(onShow), std::move(onHide));
-    }
-    PopupPtr ShowTropicalAdventureIntro() override { return built_.ShowTropicalAdventureIntro(); }
-    PopupPtr ShowDailyCalendar() override { return built_.ShowDailyCalendar(); }
-    PopupPtr ShowLiveOpsEnd(Callback onClose) override { return built_.ShowLiveOpsEnd(std::move(onClose)); }
-    PopupPtr ShowStarRaceIntro() override { return built_.ShowStarRaceIntro(); }
-    PopupPtr ShowStarRaceUnlockPopup(Callback onClose) override {
-        return built_.ShowStarRaceUnlockPopup(std::move(onClose));
-    }
-    PopupPtr ShowSetName(Callback onClick, Callback onClose) override {
-        return built_.ShowSetName(std::move(onClick), std::move(onClose));
-    }
-    PopupPtr ShowStarRaceRanking(Callback onClose) override { return built_.ShowStarRaceRanking(std::move(onClose)); }
-    PopupPtr ShowStarRaceResults(Callback onClose, const LeagueSeasonData& seasonData,
-                                 const LeaguePlayersList& playersList) override {
-        return built_.ShowStarRaceResults(std::move(onClose), seasonData, playersList);
-    }
-    PopupPtr ShowLoseConfirmationPopupEvents(IGame& game, Callback onPlay, Callback onClose) override {
-        return built_.ShowLoseConfirmationPopupEvents(game, std::move(onPlay), std::move(onClose));
-    }
-    PopupPtr ShowLossConfirmation(IGame& game, ContinueCallback onContinue, Callback onClose) override {
-        return built_.ShowLossConfirmation(game, std::move(onContinue), std::move(onClose));
-    }
-    PopupPtr ShowChurnReturn(const std::vector<Reward>& rewards) override { return built_.ShowChurnReturn(rewards); }
-    PopupPtr ShowMassCompensationPopup(const std::vector<std::pair<std::string, CompensationMessage>>& messages,
-                                       Callback onClose) override {
-        return built_.ShowMassCompensationPopup(messages, std::move(onClose));
+        return aside ? absent_.ShowWinStreakPause(std::move(onHidden), isTutor)
+                     : LiveOpsPopups::ShowWinStreakPause(std::move(onHidden), isTutor);
     }
 
     bool aside;
 
 private:
-    ILiveOpsPopups& built_;
+    EmptyLiveOpsPopups absent_;
 };
 
 PlayingGame::PlayingGame(int level, const Edit& edit, PixelSize screen, const LaunchSettings& launch,
@@ -175,9 +144,9 @@ PlayingGame::PlayingGame(const SavedPlayer& device, const Prepare& prepare, Pixe
 
 void PlayingGame::Start(const LaunchSettings& launch, const Prepare& prepare) {
     if (!launch.serverAddress.empty()) Platform().Http().UseNetwork();
-    ViewDoubles().Add<ILiveOpsPopups>([this, launches = 0](ICarViews& views, ILiveOpsPopups& built) mutable {
+    ViewDoubles().Add<ILiveOpsPopups>([this, launches = 0](ICarViews& views, ILiveOpsPopups&) mutable {
         // A restart meets them until it puts them aside again.
-        auto popups = std::make_unique<EventPopups>(views, built, ++launches == 1 && eventPopupsAside_);
+        auto popups = std::make_unique<EventPopups>(views, ++launches == 1 && eventPopupsAside_);
         eventPopups_ = popups.get();
         return popups;
     });

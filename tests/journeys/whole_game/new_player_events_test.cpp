@@ -291,7 +291,7 @@ protected:
     std::optional<SteadyPlayer> player_;
 };
 
-/// As far as the map's first lesson, on the demo content, with the game's server: all six events run.
+/// As far as the map's first lesson, on the demo content, with the game's server: every event runs.
 class DemoInstallation : public testing::Test, public NewInstallation {
 protected:
     DemoInstallation() : NewInstallation({.online = true, .demo = true, .levels = 4}) {}

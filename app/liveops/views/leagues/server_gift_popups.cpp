@@ -133,7 +133,7 @@ private:
     }
 
     IMassCompensationAnalytics& Analytics() const {
-        return Services<LiveOpsViewServices>().MassCompensationAnalytics();
+        return Services<LiveOpsViewServices>().EventAnalytics<IMassCompensationAnalytics>();
     }
 
     std::deque<Message> messages_;

@@ -107,7 +107,7 @@ private:
         Services<LiveOpsViewServices>().InputService().Deactivate();
         Animate();
         SetupRewards();
-        Services<LiveOpsViewServices>().ProgressEventAnalytics().Event("open");
+        Services<LiveOpsViewServices>().EventAnalytics<IProgressEventAnalytics>().Event("open");
     }
 
     void CloseAs(CloseState state) {
@@ -228,13 +228,13 @@ private:
         switch (state_) {
             case CloseState::Completed: Event().Complete(); break;
             case CloseState::PlayLevel:
-                Services<LiveOpsViewServices>().ProgressEventAnalytics().Event("play_event");
+                Services<LiveOpsViewServices>().EventAnalytics<IProgressEventAnalytics>().Event("play_event");
                 Views().MapScreen().PlayLastAvailable();
                 break;
             case CloseState::Default: break;
         }
         Services<LiveOpsViewServices>().InputService().Activate();
-        Services<LiveOpsViewServices>().ProgressEventAnalytics().Event("close");
+        Services<LiveOpsViewServices>().EventAnalytics<IProgressEventAnalytics>().Event("close");
     }
 
     Scene& GetScene() const { return ApplicationServices().GetScene(); }

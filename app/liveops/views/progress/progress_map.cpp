@@ -92,7 +92,7 @@ private:
     void OnClick() const {
         if (!Services<LiveOpsViewServices>().InputService().IsActive() || LevelIsStarting()) return;
         Views().Popups().LiveOps().ShowProgressEvent();
-        Services<LiveOpsViewServices>().ProgressEventAnalytics().Event(kIconClick);
+        Services<LiveOpsViewServices>().EventAnalytics<IProgressEventAnalytics>().Event(kIconClick);
     }
 
     // The button still stands above a start popup that closes on its way into the level; a popup opened now would

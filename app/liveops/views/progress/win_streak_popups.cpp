@@ -34,10 +34,6 @@ namespace Vantor {
 
 namespace {
 
-IWinStreakAnalytics& Analytics(IApplicationServices& services) {
-    return services.AnalyticsService().Helper().WinStreak();
-}
-
 /// Runs `first`, then `then`.
 Callback Then(Callback first, Callback then) {
     if (!first) return then;
@@ -190,9 +186,9 @@ private:
 
     void OnPopupShown() override {
         const auto& parts = Component();
-        Analytics(ApplicationServices()).PopupOpened(kName);
+        Services<LiveOpsViewServices>().EventAnalytics<IWinStreakAnalytics>().PopupOpened(kName);
         AddOnClickEvent(parts.close, [this] {
-            Analytics(ApplicationServices()).PopupClicks(kName, "x");
+            Services<LiveOpsViewServices>().EventAnalytics<IWinStreakAnalytics>().PopupClicks(kName, "x");
             Close();
         });
         AddOnClickEvent(parts.infoButton, [this] { OpenHowToPlayPopup(); });
@@ -201,7 +197,7 @@ private:
     }
 
     void OpenHowToPlayPopup() {
-        Analytics(ApplicationServices()).PopupClicks(kName, "info");
+        Services<LiveOpsViewServices>().EventAnalytics<IWinStreakAnalytics>().PopupClicks(kName, "info");
         // The event popup comes back after the explanation, with the caller's own ending.
         onHidden_ = [&views = Views(), remembered = std::move(onHidden_), clickAction = clickAction_] {
             views.Popups().LiveOps().ShowWinStreakEventHowToPlayPopup([&views, remembered, clickAction] {
@@ -214,7 +210,7 @@ private:
     }
 
     void OnPlayButtonClicked() {
-        Analytics(ApplicationServices()).PopupClicks(kName, "play");
+        Services<LiveOpsViewServices>().EventAnalytics<IWinStreakAnalytics>().PopupClicks(kName, "play");
         if (clickAction_ == WinStreakPopupClickAction::OpenPreLevelWindow) {
             onHidden_ = Then(std::move(onHidden_), [&views = Views()] { OpenLevelStart(views); });
         }
@@ -232,7 +228,7 @@ private:
     }
 
     void OnPopupClose() override {
-        Analytics(ApplicationServices()).PopupClosed(kName);
+        Services<LiveOpsViewServices>().EventAnalytics<IWinStreakAnalytics>().PopupClosed(kName);
         timer_.End();
     }
 
@@ -288,7 +284,7 @@ private:
         const auto& parts = Component();
         AddOnClickEvent(parts.close, [this] { Answer("x"); });
         AddOnClickEvent(parts.okButton, [this] { Answer("go"); });
-        Analytics(ApplicationServices()).PopupOpened(kName);
+        Services<LiveOpsViewServices>().EventAnalytics<IWinStreakAnalytics>().PopupOpened(kName);
         SetLockit(parts.title, "StreakHowToPlayPopup_Title");
         SetLockit(parts.step1, "StreakHowToPlayPopup_01");
         SetLockit(parts.step2, "StreakHowToPlayPopup_02");
@@ -310,12 +306,12 @@ private:
     }
 
     void Answer(std::string_view button) {
-        Analytics(ApplicationServices()).PopupClicks(kName, button);
+        Services<LiveOpsViewServices>().EventAnalytics<IWinStreakAnalytics>().PopupClicks(kName, button);
         Close();
     }
 
     void OnPopupHidden() override {
-        Analytics(ApplicationServices()).PopupClosed(kName);
+        Services<LiveOpsViewServices>().EventAnalytics<IWinStreakAnalytics>().PopupClosed(kName);
         CallIfSet(std::exchange(onHidden_, {}));
     }
 
@@ -351,7 +347,7 @@ public:
 private:
     void OnPopupShown() override {
         const auto& parts = Component();
-        Analytics(ApplicationServices()).PopupOpened(kName);
+        Services<LiveOpsViewServices>().EventAnalytics<IWinStreakAnalytics>().PopupOpened(kName);
         AddOnClickEvent(parts.close, [this] { Answer("x"); });
         AddOnClickEvent(parts.okButton, [this] { Answer("ok"); });
         SetLockit(parts.title, "StreakPausePopup_Title");
@@ -361,12 +357,12 @@ private:
     }
 
     void Answer(std::string_view button) {
-        Analytics(ApplicationServices()).PopupClicks(kName, button);
+        Services<LiveOpsViewServices>().EventAnalytics<IWinStreakAnalytics>().PopupClicks(kName, button);
         Close();
     }
 
     void OnPopupHidden() override {
-        Analytics(ApplicationServices()).PopupClosed(kName);
+        Services<LiveOpsViewServices>().EventAnalytics<IWinStreakAnalytics>().PopupClosed(kName);
         CallIfSet(std::exchange(onHidden_, {}));
     }
 
@@ -519,7 +515,8 @@ private:
     void TakeEffect(const Reward& reward) const {
         const Landing landing = LandingOf(reward.Type());
         if (landing == Landing::Moves)
-            Analytics(ApplicationServices()).BoosterUsed(fmt::format("{} moves", reward.quantity));
+            Services<LiveOpsViewServices>().EventAnalytics<IWinStreakAnalytics>().BoosterUsed(
+                fmt::format("{} moves", reward.quantity));
         TakeWinStreakReward({game_->Controller(), game_->Garage(), game_->Boost()}, reward);
         if (landing == Landing::Garage) hud_.GarageBar().ForceProgressUpdate();
     }

@@ -149,7 +149,7 @@ private:
 
     void Report(std::string_view name) const {
         IProgressEventTask* const task = Services<LiveOpsViewServices>().LiveOps().ProgressEvent().TaskManager().Task();
-        Services<LiveOpsViewServices>().ProgressEventAnalytics().SendLossScreenEvent(
+        Services<LiveOpsViewServices>().EventAnalytics<IProgressEventAnalytics>().SendLossScreenEvent(
             name, task != nullptr ? task->Name() : "", LevelProgress());
     }
 

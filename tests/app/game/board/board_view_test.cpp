@@ -213,10 +213,15 @@ TEST_F(BoardViewTest, ATarPoolGoesIntoTheCarThatItCatches) {
 }
 
 TEST_F(BoardViewTest, CarsStirOnlyOnceAMoveHasEnded) {
-    Open("next: R\n > . #\n R . bin");
+    Open("next: R\n > . . . . . #\n R # # # # # bin");
     const auto stirs = [&] { return FieldAt({0, 1}).GetAnimator()->CurrentState() == AnimatorKey("Idle"); };
-    for (int frame = 0; frame < 180; ++frame, driver.Step()) ASSERT_FALSE(stirs());
-    Tap({0, 0});
+    for (int frame = 0; frame < 180; ++frame, driver.Step())
+        ASSERT_FALSE(stirs()) << "before any move, frame " << frame;
+    Send({0, 0});
+    int frames = 0;
+    for (; !Session().IsAtRest(); ++frames, driver.Step()) ASSERT_FALSE(stirs()) << "during the move, frame " << frames;
+    // Longer than the half second that the cars wait before they stir, so that a stir begun with the move shows.
+    EXPECT_GT(frames, 36);
     driver.WaitUntil(stirs);
 }
 

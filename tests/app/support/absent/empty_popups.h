@@ -16,7 +16,7 @@ protected:
     /// A frame later, because a real popup never calls back from inside the call that opens it.
     template <class... Parameters>
     PopupPtr Answer(std::function<void(Parameters...)> callback, Parameters... answer) const {
-        if (callback) views_.Services().Rx().NextFrame(views_.Life(), [=] { callback(answer...); });
+        if (callback) views_.ApplicationServices().Rx().NextFrame(views_.Life(), [=] { callback(answer...); });
         return nullptr;
     }
 

@@ -23,7 +23,7 @@ ICarViews& CreateViews(ICarServices& services) {
     services.Create<AppStateService>(services.Life(), services.Process(), AppStateService::Peers(services));
 
     ICarViews& views = services.Create<ICarViews>(services, services);
-    CreateViewFramework(views);
+    CreateViewFramework(views, Late<InputService>(services));
     views.Create<IBackPressHandler, BackPressHandler>(views);
     views.Create<ICommonPopups, CommonPopups>(views);
     views.Create<IThrobber, Throbber>(views);
