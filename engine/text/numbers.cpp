@@ -1,5 +1,6 @@
 #include "engine/text/numbers.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #ifndef __EMSCRIPTEN__
@@ -73,7 +74,10 @@ std::string FormatPercent(std::int64_t percent, std::string_view languageCode) {
 }
 
 std::string FormatPlace(std::int64_t place, std::string_view languageCode) {
-    if (languageCode == "ja" || languageCode == "ko") return std::to_string(place) + ".";
+    // The languages whose rankings read as ordinals, each written as ICU's rules for it say.
+    static constexpr std::string_view kOrdinal[] = {"fr"};
+    if (std::find(std::begin(kOrdinal), std::end(kOrdinal), languageCode) == std::end(kOrdinal))
+        return std::to_string(place) + ".";
     UErrorCode status = U_ZERO_ERROR;
     const icu::RuleBasedNumberFormat ordinals(icu::URBNF_ORDINAL, icu::Locale(std::string(languageCode).c_str()),
                                               status);

@@ -18,9 +18,8 @@ std::string FormatPrice(std::string_view amount, std::string_view currencyCode, 
 /// `percent` as the language writes a percentage: "-60%" in English, "-60 %" in French and German (a no-break space).
 std::string FormatPercent(std::int64_t percent, std::string_view languageCode);
 
-/// A place in a ranking as the language writes ordinal numbers in digits: "1st", "2nd" in English, "1er", "2e" in
-/// French, "1.º" in Spanish, "1." in German, Polish and Russian. Japanese and Korean count places with a word of
-/// their own rather than an ordinal, and keep "1.".
+/// A place in a ranking: "1er", "2e" in French, whose rankings read as ordinals; every other language numbers the
+/// rows as a list, "1.", "2.".
 std::string FormatPlace(std::int64_t place, std::string_view languageCode);
 
 }  // namespace Engine
