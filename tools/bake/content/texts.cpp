@@ -134,17 +134,10 @@ public:
         glossaryFile_ = file.string();
         const JsonDocument document = JsonDocument::Parse(ReadFile(file), glossaryFile_);
         for (const auto& [thing, entry] : document.Root().Members()) {
-            const auto wordsOf = [&](const char* key) {
-                std::vector<std::string> words;
-                if (const std::optional<JsonReader> list = entry.Find(key)) {
-                    for (const JsonReader& item : list->Items()) words.push_back(item.AsString());
-                }
-                return words;
-            };
             try {
                 const std::optional<JsonReader> exactCase = entry.Find("exactCase");
-                glossary_.Add(std::string(thing), entry["say"].AsString(), wordsOf("not"), wordsOf("allow"),
-                              exactCase && exactCase->AsBool());
+                glossary_.Add(std::string(thing), entry["say"].AsString(), WordsOf(entry, "not"),
+                              WordsOf(entry, "allow"), exactCase && exactCase->AsBool());
             } catch (const std::runtime_error& error) {
                 entry.Fail(error.what());
             }
@@ -167,6 +160,15 @@ public:
     std::string Text() const { return JSON::Stringify(data_); }
 
 private:
+    /// A glossary entry's list of words, empty when it has none.
+    static std::vector<std::string> WordsOf(const JsonReader& entry, const char* key) {
+        std::vector<std::string> words;
+        const std::optional<JsonReader> list = entry.Find(key);
+        if (!list) return words;
+        for (const JsonReader& item : list->Items()) words.push_back(item.AsString());
+        return words;
+    }
+
     static void CheckForms(const std::string& key, const Wording& text, const Wording& original,
                            const std::string& code) {
         if (text.ByCount() != original.ByCount() || (text.forms.size() > 1 && !text.ByCount())) {
