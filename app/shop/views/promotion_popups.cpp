@@ -334,7 +334,9 @@ private:
         const PromoOffer& offer = course_.Offer();
         course_.Shown(parts.close, parts.buyNowButton);
         const std::vector<Reward> rewards = offer.PackRewards();
-        parts.coinPack->SetText(Translate("CoinPromoPopup_Count", {{"val", rewards.at(0).quantity}}));
+        parts.coinPack->SetText(
+            Translate("CoinPromoPopup_Count",
+                      {{"val", NumberText(ApplicationServices().TranslationService(), rewards.at(0).quantity)}}));
         parts.discount->SetText(
             Translate("CoinPromoPopup_Rabat", {{"val", DiscountText(ApplicationServices().TranslationService(),
                                                                     offer.discountText, DiscountSign::Dropped)}}));

@@ -28,8 +28,12 @@ RewardFormatUtils::RewardWords RewardWordsOf(const ITranslationService& texts) {
     return {TimeWordsOf(texts), [&texts](std::int64_t quantity) { return QuantityText(texts, quantity); }};
 }
 
+std::string NumberText(const ITranslationService& texts, std::int64_t number) {
+    return Engine::FormatNumber(number, LanguageOf(texts));
+}
+
 std::string QuantityText(const ITranslationService& texts, std::int64_t quantity) {
-    return texts.Translate("Reward_Quantity", {{"val", Engine::FormatNumber(quantity, LanguageOf(texts))}});
+    return texts.Translate("Reward_Quantity", {{"val", NumberText(texts, quantity)}});
 }
 
 std::string PlaceText(const ITranslationService& texts, int place) {
