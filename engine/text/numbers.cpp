@@ -1,9 +1,11 @@
 #include "engine/text/numbers.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #ifndef __EMSCRIPTEN__
 #include <unicode/numberformatter.h>
+#include <unicode/rbnf.h>
 #include <unicode/unistr.h>
 #endif
 
@@ -19,6 +21,14 @@ std::string FormatNumber(std::int64_t number, std::string_view /*languageCode*/)
 
 std::string FormatPrice(std::string_view amount, std::string_view currencyCode, std::string_view /*languageCode*/) {
     return std::string(amount) + " " + std::string(currencyCode);
+}
+
+std::string FormatPercent(std::int64_t percent, std::string_view /*languageCode*/) {
+    return std::to_string(percent) + "%";
+}
+
+std::string FormatPlace(std::int64_t place, std::string_view /*languageCode*/) {
+    return std::to_string(place) + ".";
 }
 #else
 namespace {
@@ -55,6 +65,28 @@ std::string FormatPrice(std::string_view amount, std::string_view currencyCode, 
             .unit(currency)
             .formatDecimal(icu::StringPiece(amount.data(), static_cast<int32_t>(amount.size())), status);
     return Written(formatted, status, std::string(amount) + " " + std::string(currencyCode));
+}
+
+std::string FormatPercent(std::int64_t percent, std::string_view languageCode) {
+    UErrorCode status = U_ZERO_ERROR;
+    return Written(Formatter(languageCode).unit(icu::NoUnit::percent()).formatInt(percent, status), status,
+                   std::to_string(percent) + "%");
+}
+
+std::string FormatPlace(std::int64_t place, std::string_view languageCode) {
+    // The languages whose rankings read as ordinals, each written as ICU's rules for it say.
+    static constexpr std::string_view kOrdinal[] = {"fr"};
+    if (std::find(std::begin(kOrdinal), std::end(kOrdinal), languageCode) == std::end(kOrdinal))
+        return std::to_string(place) + ".";
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::RuleBasedNumberFormat ordinals(icu::URBNF_ORDINAL, icu::Locale(std::string(languageCode).c_str()),
+                                              status);
+    icu::UnicodeString text;
+    if (U_SUCCESS(status)) ordinals.format(static_cast<int64_t>(place), text, status);
+    if (U_FAILURE(status))
+        throw std::runtime_error("cannot write the place " + std::to_string(place) + ": " + u_errorName(status));
+    std::string utf8;
+    return text.toUTF8String(utf8);
 }
 #endif
 

@@ -15,4 +15,11 @@ std::string FormatNumber(std::int64_t number, std::string_view languageCode);
 /// Portuguese.
 std::string FormatPrice(std::string_view amount, std::string_view currencyCode, std::string_view languageCode);
 
+/// `percent` as the language writes a percentage: "-60%" in English, "-60 %" in French and German (a no-break space).
+std::string FormatPercent(std::int64_t percent, std::string_view languageCode);
+
+/// A place in a ranking: "1er", "2e" in French, whose rankings read as ordinals; every other language numbers the
+/// rows as a list, "1.", "2.".
+std::string FormatPlace(std::int64_t place, std::string_view languageCode);
+
 }  // namespace Engine

@@ -134,7 +134,7 @@ Rect PaintedArea(RunningGame& game, Node node) {
     return found == painted.end() ? Rect{} : found->area;
 }
 
-/// A prize's count stands under its picture, clear of it: "x1,000" off its coin, "+10" off the plus on the corner of
+/// A prize's count stands under its picture, clear of it: "×1,000" off its coin, "+10" off the plus on the corner of
 /// the moves' arrow. The icon of a progress bar stands beside the bar, as a picture of three stars would else sit
 /// half on the bar's round end.
 void ExpectPicturesApart(RunningGame& game, Node root, std::string_view name) {

@@ -107,7 +107,7 @@ TEST_F(Menu, TheSettingsSignInShowsTheCoinsOfTheFirstSignInOnACoin) {
     game.Tap("BottomBar/SettingsButton");
     game.WaitFor("FacebookConnect/Coins/Icon");
     EXPECT_EQ(game.Text("FacebookConnect/Text"), "Sign in");
-    EXPECT_EQ(game.Text("FacebookConnect/Coins/Text"), "x200");
+    EXPECT_EQ(game.Text("FacebookConnect/Coins/Text"), "×200");
 }
 
 TEST_F(Menu, TheTenthTapOnASwitchCopiesOnceHoweverOftenTheSettingsWereLeft) {

@@ -9,9 +9,13 @@ namespace Vantor::TimeFormatUtils {
 
 enum class TimeUnit { Days, Hours, Minutes, Seconds };
 
-/// An amount of one unit in the player's language, in the form that the language gives that amount: "5 min",
-/// "1 день", "3時間".
-using TimeWords = std::function<std::string(TimeUnit unit, std::int64_t amount)>;
+/// How the player's language writes a length of time.
+struct TimeWords {
+    /// An amount of one unit, in the form that the language gives that amount: "5 min", "1 день", "3時間".
+    std::function<std::string(TimeUnit unit, std::int64_t amount)> unit;
+    /// A larger amount beside a smaller one: "2d 5h", but "2日5時間" in Japanese, which writes no space between.
+    std::function<std::string(const std::string& larger, const std::string& smaller)> pair;
+};
 
 /// The one way a length of time reads on every screen: days and hours from a day on, hours and minutes from an hour
 /// on, minutes and seconds from a minute on, else seconds ("2d 5h", "1h 30m", "4m 9s", "55s"). The smaller unit is

@@ -240,9 +240,10 @@ public:
         parts.description->SetText(Translate("After_Purchase_Body"));
         parts.okButtonText->SetText(Translate("After_Purchase_Cta"));
         parts.bonusRewardIcon->SetSprite(ApplicationServices().SpriteFactoryService().GetRewardIcon(pack.BonusType()));
-        parts.itemCountText->SetText(pack.BonusType() == RewardType::LIVES_NOLIMIT
-                                         ? TimeLeft(pack.saleBonusAmount)
-                                         : "x" + std::to_string(pack.saleBonusAmount));
+        parts.itemCountText->SetText(
+            pack.BonusType() == RewardType::LIVES_NOLIMIT
+                ? TimeLeft(pack.saleBonusAmount)
+                : QuantityText(ApplicationServices().TranslationService(), pack.saleBonusAmount));
     }
 
 private:

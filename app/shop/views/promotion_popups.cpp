@@ -268,7 +268,8 @@ private:
         SetLockit(parts.title, offer.popupTitleText);
         SetLockit(parts.description, "PromotionPopup_CountdownText");
         SetLockit(parts.discountText, "PromotionPopup_RabatText");
-        parts.discountAmount->SetText(offer.discountText);
+        parts.discountAmount->SetText(
+            DiscountText(ApplicationServices().TranslationService(), offer.discountText, DiscountSign::Dropped));
         parts.buyNowButtonText->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(offer));
         const bool timed = IsTimed(course_.Entity());
         parts.time->GetNode().SetActive(timed);
@@ -333,8 +334,12 @@ private:
         const PromoOffer& offer = course_.Offer();
         course_.Shown(parts.close, parts.buyNowButton);
         const std::vector<Reward> rewards = offer.PackRewards();
-        parts.coinPack->SetText(Translate("CoinPromoPopup_Count", {{"val", rewards.at(0).quantity}}));
-        parts.discount->SetText(Translate("CoinPromoPopup_Rabat", {{"val", offer.discountText}}));
+        parts.coinPack->SetText(
+            Translate("CoinPromoPopup_Count",
+                      {{"val", NumberText(ApplicationServices().TranslationService(), rewards.at(0).quantity)}}));
+        parts.discount->SetText(
+            Translate("CoinPromoPopup_Rabat", {{"val", DiscountText(ApplicationServices().TranslationService(),
+                                                                    offer.discountText, DiscountSign::Dropped)}}));
         SetLockit(parts.title, offer.popupTitleText);
         parts.price->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(offer));
         SetLockit(parts.buyNowButtonText, "CoinPromoPopup_Btn");
@@ -521,7 +526,8 @@ private:
         } else {
             if (parts.description) SetLockit(parts.description, offer.popupDescriptionText);
             if (parts.title) SetLockit(parts.title, offer.popupTitleText);
-            SetIfThere(parts.discountText, offer.discountText);
+            SetIfThere(parts.discountText, DiscountText(ApplicationServices().TranslationService(), offer.discountText,
+                                                        DiscountSign::AsWritten));
         }
         SetIfThere(parts.description2, "");
         parts.priceValue->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(offer));
@@ -630,7 +636,8 @@ private:
             place.offer.SetActive(!rewards.empty());
             if (rewards.empty()) continue;
             AddOnClickEvent(place.buyButton, [this, offer] { course_.Buy(*offer); });
-            SetIfThere(place.discountText, offer->discountText);
+            SetIfThere(place.discountText, DiscountText(ApplicationServices().TranslationService(), offer->discountText,
+                                                        DiscountSign::AsWritten));
             place.priceValue->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(*offer));
             FillRows(place.rows, rewards, nullptr, ApplicationServices().SpriteFactoryService(),
                      ApplicationServices().TranslationService(), offer->id);
@@ -688,7 +695,8 @@ private:
         const PromoOffer& offer = *entity_->Offer();
         parts.title->SetText(Translate(offer.popupTitleText));
         parts.textTimer->SetText(Translate("PromotionPopup_CountdownText"));
-        parts.textPrice->SetText(offer.discountText);
+        parts.textPrice->SetText(
+            DiscountText(ApplicationServices().TranslationService(), offer.discountText, DiscountSign::Dropped));
         parts.textPromotion->SetText(Translate("PromotionPopup_RabatText"));
         parts.price->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(offer));
         const bool timed = IsTimed(*entity_);

@@ -100,7 +100,8 @@ void CoinPackSlot::ShowSaleElements() const {
         default:
             parts.gameplayBonusBackground.SetActive(true);
             parts.gameplayBonusImage->SetSprite(ApplicationServices().SpriteFactoryService().GetRewardIcon(bonus));
-            parts.gameplayBonusAmountText->SetText(fmt::format("x{}", pack_->saleBonusAmount));
+            parts.gameplayBonusAmountText->SetText(
+                QuantityText(ApplicationServices().TranslationService(), pack_->saleBonusAmount));
     }
 }
 

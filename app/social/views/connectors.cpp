@@ -209,7 +209,8 @@ protected:
         return this->template Services<SocialViewServices>().FacebookService().ServiceHelper().FirstTimeLogin();
     }
     std::string Coins() const {
-        return "x" + std::to_string(this->ApplicationServices().SettingsService().GetParameters().fbLoginCoins);
+        return QuantityText(this->ApplicationServices().TranslationService(),
+                            this->ApplicationServices().SettingsService().GetParameters().fbLoginCoins);
     }
 };
 

@@ -58,7 +58,8 @@ private:
         Go().SetParent(Views().CarView().RightIconContainer());
         AddOnClickEvent(Component().button, [this] { OnClicked(); });
         Component().description->SetText(
-            "x" + std::to_string(ApplicationServices().SettingsService().GetParameters().fbLoginCoins));
+            QuantityText(ApplicationServices().TranslationService(),
+                         ApplicationServices().SettingsService().GetParameters().fbLoginCoins));
         icon_.SetActive(IsIconVisible());
         ApplicationServices().EventService().AddListener<SocialConnectionChangeEvent>(
             UntilHidden(), [this](const SocialConnectionChangeEvent&) { Recheck(); });

@@ -57,5 +57,17 @@ TimeFormatUtils::TimeWords TimeWordsOf(const ITranslationService& texts);
 RewardFormatUtils::RewardWords RewardWordsOf(const ITranslationService& texts);
 /// How long is left, in the language of these texts (`TimeFormatUtils::TimeLeft`).
 std::string TimeLeft(const ITranslationService& texts, std::int64_t duration);
+/// A number as the language of these texts writes it: "1,500", "1.500", "1 500".
+std::string NumberText(const ITranslationService& texts, std::int64_t number);
+/// How many of a thing a reward gives, with the language's sign for "times" (the text "Reward_Quantity"): "×13,000".
+std::string QuantityText(const ITranslationService& texts, std::int64_t quantity);
+/// A place in a ranking: "1st", "1er", "1.".
+std::string PlaceText(const ITranslationService& texts, int place);
+
+/// A discount beside a word that already says it lowers the price ("Save", "{val} off") reads without its minus.
+enum class DiscountSign { AsWritten, Dropped };
+/// An offer's discount, "-60%" in the content, as the language writes a percentage ("-60 %" in French); a discount
+/// that is no percentage stands as written.
+std::string DiscountText(const ITranslationService& texts, const std::string& discount, DiscountSign sign);
 
 }  // namespace Vantor

@@ -90,7 +90,9 @@ private:
         SetLockit(Component().title, prefix + "Title");
         SetLockit(Component().description, prefix + "Description");
         const int bonus = ApplicationServices().SettingsService().GetParameters().boostUnlockBonus;
-        Go().Search("NumberOfBoosts").Require<Label>()->SetText("x" + std::to_string(bonus));
+        Go().Search("NumberOfBoosts")
+            .Require<Label>()
+            ->SetText(QuantityText(ApplicationServices().TranslationService(), bonus));
         Go().Search("Picture").Require<Image>()->SetSprite(
             ApplicationServices().SpriteFactoryService().GetBoostIcon(feature_.booster));
     }

@@ -137,7 +137,8 @@ TEST(Translation, TimeLeftReadsInTheTwoLargestUnitsInOneStyleOfEachLanguage) {
         {"pl", 12 * kDay, "12 d"},
         {"pl", 32 * kMinute, "32 min"},
         {"pl", 5 * kMinute + 25 * kSecond, "5 min 25 s"},
-        {"ja", 2 * kDay + 5 * kHour, "2日 5時間"},
+        {"ja", 2 * kDay + 5 * kHour, "2日5時間"},
+        {"ja", 19 * kMinute + 23 * kSecond, "19分23秒"},
         {"ja", 55 * kSecond, "55秒"},
         {"ko", kHour + 30 * kMinute, "1시간 30분"},
         {"de", 2 * kDay + kHour, "2 d 1 h"},
@@ -162,10 +163,10 @@ TEST(Translation, ARewardsCountIsWrittenAsItsLanguageWritesNumbers) {
         RewardType type;
         const char* expected;
     } cases[] = {
-        {"en", 13000, RewardType::COIN, "x13,000"},
-        {"de", 13000, RewardType::COIN, "x13.000"},
-        {"pl", 13000, RewardType::COIN, "x13\u00a0000"},
-        {"pl", 3, RewardType::POLICE, "x3"},
+        {"en", 13000, RewardType::COIN, "×13,000"},
+        {"de", 13000, RewardType::COIN, "×13.000"},
+        {"pl", 13000, RewardType::COIN, "×13\u00a0000"},
+        {"pl", 3, RewardType::POLICE, "×3"},
         {"de", 5'400'000, RewardType::LIVES_NOLIMIT, "1 h 30 min"},
     };
     HeadlessPlatform platform;
@@ -174,6 +175,31 @@ TEST(Translation, ARewardsCountIsWrittenAsItsLanguageWritesNumbers) {
         const TranslationService translations(platform);
         EXPECT_EQ(RewardFormatUtils::ToRewardText(c.quantity, c.type, RewardWordsOf(translations)), c.expected)
             << c.device << " " << c.quantity;
+    }
+}
+
+TEST(Translation, AnOffersDiscountIsAPercentageOfItsLanguageAndLosesItsMinusBesideSave) {
+    const struct {
+        const char* device;
+        const char* discount;
+        DiscountSign sign;
+        const char* expected;
+    } cases[] = {
+        {"en", "-60%", DiscountSign::AsWritten, "-60%"},
+        {"fr", "-60%", DiscountSign::AsWritten, "-60\u00a0%"},
+        {"de", "-60%", DiscountSign::AsWritten, "-60\u00a0%"},
+        {"en", "-60%", DiscountSign::Dropped, "60%"},
+        {"fr", " -50 % ", DiscountSign::Dropped, "50\u00a0%"},
+        {"ru", "30%", DiscountSign::AsWritten, "30\u00a0%"},
+        {"en", "Best value", DiscountSign::AsWritten, "Best value"},
+        {"en", "-60", DiscountSign::Dropped, "-60"},
+        {"en", "", DiscountSign::Dropped, ""},
+    };
+    HeadlessPlatform platform;
+    for (const auto& c : cases) {
+        platform.Device().facts.language = c.device;
+        const TranslationService translations(platform);
+        EXPECT_EQ(DiscountText(translations, c.discount, c.sign), c.expected) << c.device << " " << c.discount;
     }
 }
 

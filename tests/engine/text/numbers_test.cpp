@@ -39,5 +39,24 @@ TEST(Numbers, EachLanguageGroupsDigitsAndPlacesTheCurrencyAsItsReadersDo) {
     EXPECT_THROW(FormatPrice("1", "dollars", "en"), std::invalid_argument);
 }
 
+TEST(Numbers, PercentagesAndPlacesReadAsEachLanguageWritesThem) {
+    const struct {
+        const char* language;
+        std::int64_t number;
+        const char* percent;
+        const char* place;
+    } cases[] = {
+        {"en", -60, "-60%", nullptr}, {"fr", -60, "-60\u00a0%", nullptr}, {"de", -60, "-60\u00a0%", nullptr},
+        {"pl", 60, "60%", "60."},     {"ru", 5, "5\u00a0%", "5."},        {"fr", 1, nullptr, "1er"},
+        {"fr", 2, nullptr, "2e"},     {"fr", 21, nullptr, "21e"},         {"fr", 101, nullptr, "101e"},
+        {"ja", 1, nullptr, "1."},     {"es", 3, nullptr, "3."},           {"en", 1, "1%", "1."},
+        {"de", 1, nullptr, "1."},
+    };
+    for (const auto& c : cases) {
+        if (c.percent) EXPECT_EQ(FormatPercent(c.number, c.language), c.percent) << c.language << " " << c.number;
+        if (c.place) EXPECT_EQ(FormatPlace(c.number, c.language), c.place) << c.language << " " << c.number;
+    }
+}
+
 }  // namespace
 }  // namespace Engine

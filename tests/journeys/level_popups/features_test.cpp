@@ -270,7 +270,7 @@ TEST(LevelPopupEvents, TheLossBannerShowsWhatIsAtStake) {
         ASSERT_EQ(game.IsShown("LossBanner/WinStreakCloud"), events.streak.running);
         if (events.progress.running) EXPECT_EQ(game.Text("ProgressToLostText"), "+3");
         if (events.streak.running) {
-            EXPECT_EQ(game.Text("LossBanner/Booster1"), "x2");
+            EXPECT_EQ(game.Text("LossBanner/Booster1"), "×2");
             EXPECT_EQ(game.Text("LossBanner/Booster2"), "");
             EXPECT_EQ(game.Text("LossBanner/AdditionalMovesIcon"), "+4");
         }

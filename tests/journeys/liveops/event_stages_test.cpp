@@ -393,8 +393,8 @@ TEST_F(EventStages, AChestWithMoreRewardsThanSlotsShowsThoseThatFit) {
                                     slot.Find("Count").Require<Label>()->Text()));
     }
     // The first six, in the chest's order; the unlimited lives, seventh, have no slot.
-    EXPECT_THAT(shown, testing::ElementsAre("UI/Coin x500", "UI/Clown x1", "UI/Police x1", "UI/TowTruck x1",
-                                            "UI/Joker x1", "UI/Fuel x2"));
+    EXPECT_THAT(shown, testing::ElementsAre("UI/Coin ×500", "UI/Clown ×1", "UI/Police ×1", "UI/TowTruck ×1",
+                                            "UI/Joker ×1", "UI/Fuel ×2"));
 }
 
 TEST_F(EventStages, TheEndOfTheIslandWaitsForAPendingChestButNotAfterIt) {

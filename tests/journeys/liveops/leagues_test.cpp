@@ -525,7 +525,7 @@ TEST(Leagues, ACompensationMovesThePlayerUpToTheHighestLevelOnlyAndNeverDown) {
         // One message at a time, each confirmed by its own tap; the back key skips none.
         for (std::size_t shown = 0; shown < c.levels.size(); ++shown) {
             game->WaitFor("MassCompensationPopup/Confirm");
-            EXPECT_EQ(game->Text("MassCompensationPopup/Item1/Count"), "x1");
+            EXPECT_EQ(game->Text("MassCompensationPopup/Item1/Count"), "×1");
             EXPECT_FALSE(game->IsShown("MassCompensationPopup/Item2"));
             game->Press(Key::Escape);
             game->Step(2);
@@ -882,7 +882,7 @@ TEST(LeaguesLook, EveryPopupIsTranslatedAndOnScreen) {
             {{"1", CompensationMessage{.infLives = 7200000, .boosterJoker = 5, .boosterPolice = 2, .coins = 300}}}, {});
         look("compensation");
         EXPECT_EQ(game.Text("MassCompensationPopup/Item1/Count"), "2h");
-        EXPECT_EQ(game.Text("MassCompensationPopup/Item2/Count"), "x5");
+        EXPECT_EQ(game.Text("MassCompensationPopup/Item2/Count"), "×5");
         HidePopup(game);
 
         popups.ShowChurnReturn(MakeRewards({"COIN", "REWIND", "LIVES_NOLIMIT", "FUEL"}, {500, 2, 3600000, 3}));

@@ -73,7 +73,7 @@ TEST_F(ProgressEventViews, AFilledStepIsPaidThenThePopupMovesOnToTheNextTask) {
     // The filled step's rewards first, and the event's popup once they are taken.
     WaitForTop("EventYourReward");
     const int coins = State().stats.coins;
-    EXPECT_EQ(Text("EventYourReward/MainWindow/Content/Rewards/Slot1/Count"), "x50");
+    EXPECT_EQ(Text("EventYourReward/MainWindow/Content/Rewards/Slot1/Count"), "×50");
     Tap("EventYourReward/MainWindow/OkButton");
     WaitForTop("ProgressEventPopup");
     EXPECT_GE(coins - coinsBefore, 50) << "paid as the step was filled, beside the level's own coins";
@@ -88,7 +88,7 @@ TEST_F(ProgressEventViews, AFilledStepIsPaidThenThePopupMovesOnToTheNextTask) {
     EXPECT_EQ(Text("ProgressEventPopup/ProgressBar/StepsValue"), "0/2");
     EXPECT_EQ(Text("ProgressEventPopup/ProgressBar/TaskName"), "Win 2 levels");
     // The next step's single reward in the first slot; the rest stay hidden.
-    EXPECT_EQ(Text("ProgressEventPopup/Rewards/Slot1/Count"), "x60");
+    EXPECT_EQ(Text("ProgressEventPopup/Rewards/Slot1/Count"), "×60");
     EXPECT_FALSE(IsShown("ProgressEventPopup/Rewards/Slot2"));
     EXPECT_EQ(Text("ProgressEventButton/ProgressBar/StepsValue"), "0/2");
 
@@ -150,9 +150,9 @@ TEST_F(ProgressEventViews, ARewardOfNothingLeavesItsSlotHiddenAndALongerListShow
     Views().Popups().LiveOps().ShowProgressEvent();
     WaitForTop("ProgressEventPopup");
     Seconds(0.5F);
-    EXPECT_EQ(Text("ProgressEventPopup/Rewards/Slot1/Count"), "x50");
+    EXPECT_EQ(Text("ProgressEventPopup/Rewards/Slot1/Count"), "×50");
     EXPECT_FALSE(IsShown("ProgressEventPopup/Rewards/Slot2")) << "the police of quantity 0";
-    EXPECT_EQ(Text("ProgressEventPopup/Rewards/Slot3/Count"), "x2");
+    EXPECT_EQ(Text("ProgressEventPopup/Rewards/Slot3/Count"), "×2");
     EXPECT_FALSE(IsShown("ProgressEventPopup/Rewards/Slot4"));
 
     // The event ends under the open popup, which closes and takes the map's button with it.

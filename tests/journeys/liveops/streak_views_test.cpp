@@ -253,9 +253,9 @@ TEST(WinStreakLook, TheLossConfirmationFitsTheTopTiersRewardsAndThePointsBesideE
             for (int i = 0; i < line.ChildCount(); ++i) places.push_back(line.Child(i).WorldRect());
         }
         ASSERT_EQ(places.size(), 7U) << "five rewards, the plus and the points";
-        // Each reward reads as on the tier's row: moves "+5", a booster "x2", a garage boost its icon alone.
+        // Each reward reads as on the tier's row: moves "+5", a booster "×2", a garage boost its icon alone.
         const Node rewards = game.At("LoseConfirmationPopupEvents/RewardsContainer/Rewards");
-        const char* const quantities[] = {"+5", "x2", "", "x1", "x250"};
+        const char* const quantities[] = {"+5", "×2", "", "×1", "×250"};
         for (int i = 0; i < 5; ++i) {
             std::string shown;
             for (const char* label : {"MainQuantityText", "MovesQuantityText"}) {

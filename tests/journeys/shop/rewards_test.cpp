@@ -39,7 +39,7 @@ TEST(RewardPopup, ShowsTheFirstFiveOfMoreRewardsAndClosesOnOk) {
         const Node count = game.Find(fmt::format("EventYourReward/MainWindow/Content/Rewards/Slot{}/Count", slot));
         if (count) counts.push_back(count.Require<Label>()->Text());
     }
-    EXPECT_THAT(counts, testing::ElementsAre("x10", "x20", "x30", "x40", "x50"));
+    EXPECT_THAT(counts, testing::ElementsAre("×10", "×20", "×30", "×40", "×50"));
     game.Tap("EventYourReward/MainWindow/OkButton");
     game.WaitUntilGone("EventYourReward");
     EXPECT_TRUE(closed);

@@ -205,7 +205,7 @@ TEST_F(Shop, InTheSaleThePacksShowTheirBonusAndGrantItAndAfterItTheyAreAsBefore)
     EXPECT_TRUE(shown(packs[0], "Tag")) << "the sale's art";
     EXPECT_EQ(text(packs[1], "EndlessLivesText"), "1h 30m");
     EXPECT_FALSE(shown(packs[1], "CoinsCrossedImage"));
-    EXPECT_EQ(text(packs[2], "GameplayBonusAmountText"), "x2");
+    EXPECT_EQ(text(packs[2], "GameplayBonusAmountText"), "×2");
     for (const char* part : {"InfoRibbon", "CoinsBonusBackground", "EndlessLivesBackground", "GameplayBonusBackground",
                              "OverlayContainer"})
         EXPECT_FALSE(shown(packs[3], part)) << part;
@@ -220,7 +220,7 @@ TEST_F(Shop, InTheSaleThePacksShowTheirBonusAndGrantItAndAfterItTheyAreAsBefore)
     game.Tap("StoreSheet/MainWindow/YesButton");
     game.Tap("ConfirmScreen/MainWindow/OkButton");
     game.WaitFor("StoreSaleBonusPopup/OkButton");
-    EXPECT_EQ(game.Text("StoreSaleBonusPopup/Count"), "x2");
+    EXPECT_EQ(game.Text("StoreSaleBonusPopup/Count"), "×2");
     game.Tap("StoreSaleBonusPopup/OkButton");
     game.WaitUntilGone("StoreSaleBonusPopup");
     EXPECT_EQ(game.State().stats.coins, coins + 1200 + 6000);

@@ -24,7 +24,7 @@ TEST(FbIcon, StandsInTheRightColumnFromItsLevelWithTheCoinsOfTheFirstSignIn) {
         ASSERT_EQ(game.ApplicationServices().SettingsService().GetParameters().fbLoginIconLevel, 28);
         EXPECT_EQ(game.IsShown(kIcon), c.shown) << c.level;
         if (!c.shown) continue;
-        EXPECT_EQ(game.Text("FacebookMapLoginIcon/Coins/Description"), "x200");
+        EXPECT_EQ(game.Text("FacebookMapLoginIcon/Coins/Description"), "×200");
         EXPECT_GT(game.ScreenPointOf(game.At(kIcon)).x, static_cast<float>(c.screen.x) / 2);
         game.SaveScreenshot(Testing::BuildFolder() / fmt::format("screenshots/fb_icon_{}.png", c.screen.y));
     }

@@ -173,6 +173,9 @@ TEST(BakeContent, ATextThatNamesAThingAsItsGlossaryForbidsIsRefused) {
     const char* russian = R"({"you": {"say": "ты", "not": ["вы", "ваш*", "*йте"]}})";
     const char* japanese = R"({"the road trip": {"say": "ドライブ旅", "not": ["ドライブ旅行"]}})";
     const char* german = R"({"you": {"say": "du", "not": ["Sie", "Ihnen"], "exactCase": true}})";
+    const char* germanThey =
+        R"({"you": {"say": "du", "not": ["Sie", "Ihnen"], "allow": ["Sie warten"], "exactCase": true}})";
+    const char* korean = R"({"a bay": {"say": "해변", "not": ["만*"]}, "level": {"say": "레벨", "not": ["판"]}})";
     const struct {
         const char* glossary;
         const char* file;
@@ -195,6 +198,22 @@ TEST(BakeContent, ATextThatNamesAThingAsItsGlossaryForbidsIsRefused) {
         {R"({"level": {"say": "poziom", "not": []}})", "texts/pl/a.json", R"({"Play": "Graj"})", "names no words"},
         {german, "texts/de/a.json", R"({"Play": "Die Autos: sie fahren los"})", nullptr},
         {german, "texts/de/a.json", R"({"Play": "Spielen Sie los"})", R"("Sie" names you)"},
+        // German capitalises "sie" (they) at a sentence's start, where the polite Sie stands most often: the entry
+        // names the phrases in which it means "they", and a polite text still stops.
+        {germanThey, "texts/de/a.json", R"({"Play": "Die Autos? Sie warten schon."})", nullptr},
+        {germanThey, "texts/de/a.json", R"({"Play": "Sie warten schon. Spielen Sie!"})", R"("Sie" names you)"},
+        {germanThey, "texts/de/a.json", R"({"Play": "Sie haben gewonnen."})", R"("Sie" names you)"},
+        // Korean writes large numbers with words: "만" is a bay alone and ten thousand after digits.
+        {korean, "texts/ko/a.json", R"({"Play": "코인 1만 3천 개"})", nullptr},
+        {korean, "texts/ko/a.json", R"({"Play": "만으로 가요"})", R"("만으로" names a bay)"},
+        {korean, "texts/ko/a.json", R"({"Play": "3판 남았어요"})", R"("판" names level)"},
+        // A word is whole as the language's rules part it: the elided article stands apart, a count does not.
+        {R"({"ad": {"say": "pub", "not": ["annonce*"]}})", "texts/fr/a.json", R"({"Play": "Regarde l'annonce !"})",
+         R"("annonce" names ad)"},
+        {R"({"moves": {"say": "Züge", "not": ["x"]}})", "texts/de/a.json", R"({"Play": "x8 Züge"})", nullptr},
+        {R"({"bundle": {"say": "pakiet", "not": ["paczk* monet"]}})", "texts/pl/a.json",
+         R"({"Play": "Dwie paczki monet"})", R"("paczki monet" names bundle)"},
+        {R"({"level": {"say": "poziom", "not": ["*"]}})", "texts/pl/a.json", R"({"Play": "Graj"})", "names no word"},
     };
     for (const auto& c : cases) {
         const Project project;

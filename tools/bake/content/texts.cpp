@@ -6,11 +6,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
-#include <unicode/regex.h>
-#include <unicode/uscript.h>
 
 #include "app/common/model/content/localization.h"
 #include "app/common/model/content/plural_rules.h"
+#include "tools/bake/content/glossary.h"
 #include "tools/bake/content/strict_reader.h"
 #include "tools/common/file_tree.h"
 
@@ -82,78 +81,10 @@ struct Wording {
     throw JsonError(fmt::format("{}: {}: {}", file, key, problem));
 }
 
-/// One thing that a language names one way: the words that must not name it, as one pattern.
-class GlossaryEntry {
-public:
-    GlossaryEntry(std::string thing, std::string say, const std::vector<std::string>& avoided, bool exactCase)
-        : thing_(std::move(thing)), say_(std::move(say)) {
-        std::string pattern;
-        for (const std::string& words : avoided) pattern += (pattern.empty() ? "" : "|") + PatternOf(words);
-        UErrorCode status = U_ZERO_ERROR;
-        UParseError where;
-        pattern_.reset(icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(pattern),
-                                                  exactCase ? 0 : UREGEX_CASE_INSENSITIVE, where, status));
-        if (U_FAILURE(status)) throw std::runtime_error(fmt::format("{}: cannot read its words", thing_));
-    }
-
-    /// The first avoided word in `text`, if any. One that is part of the word to say does not count: "ドライブ旅"
-    /// stands inside "ドライブ旅行".
-    std::optional<std::string> FindIn(const std::string& text) const {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
-        const icu::UnicodeString say = icu::UnicodeString::fromUTF8(say_);
-        const std::unique_ptr<icu::RegexMatcher> matcher(pattern_->matcher(unicode, status));
-        while (U_SUCCESS(status) && matcher->find()) {
-            const int32_t start = matcher->start(status);
-            const int32_t end = matcher->end(status);
-            bool insideSay = false;
-            for (int32_t at = unicode.indexOf(say); at >= 0 && at <= start && !say.isEmpty();
-                 at = unicode.indexOf(say, at + 1)) {
-                insideSay = insideSay || end <= at + say.length();
-            }
-            if (insideSay) continue;
-            std::string found;
-            return matcher->group(status).toUTF8String(found);
-        }
-        return std::nullopt;
-    }
-
-    const std::string& Thing() const { return thing_; }
-    const std::string& Say() const { return say_; }
-
-private:
-    /// Written in a script that parts its words with spaces: a whole word, or one that "*" lets run on.
-    static bool PartsWords(UChar32 letter) {
-        UErrorCode status = U_ZERO_ERROR;
-        const UScriptCode script = uscript_getScript(letter, &status);
-        return script != USCRIPT_HAN && script != USCRIPT_HIRAGANA && script != USCRIPT_KATAKANA;
-    }
-
-    /// "plansz*" is any word that begins so, "*ите" any that ends so; "Вперед" is that word alone, in any case.
-    /// Japanese has no spaces, so its words are found inside others.
-    static std::string PatternOf(const std::string& words) {
-        const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(words);
-        const bool openStart = unicode.startsWith(icu::UnicodeString(u"*"));
-        const bool openEnd = unicode.endsWith(icu::UnicodeString(u"*"));
-        const icu::UnicodeString core =
-            unicode.tempSubString(openStart ? 1 : 0, unicode.length() - (openStart ? 1 : 0) - (openEnd ? 1 : 0));
-        if (core.isEmpty()) throw std::runtime_error(fmt::format("\"{}\" names no word", words));
-        std::string literal;
-        core.toUTF8String(literal);
-        std::string pattern = "\\Q" + literal + "\\E";
-        const std::string letters = "[\\p{L}\\p{M}]";
-        if (PartsWords(core.char32At(0))) pattern = (openStart ? letters + "*" : "(?<!" + letters + ")") + pattern;
-        if (PartsWords(core.char32At(core.length() - 1))) pattern += openEnd ? letters + "*" : "(?!" + letters + ")";
-        return pattern;
-    }
-
-    std::string thing_;
-    std::string say_;
-    std::unique_ptr<icu::RegexPattern> pattern_;
-};
-
 class Language {
 public:
+    explicit Language(const std::string& code) : glossary_(code) {}
+
     void Add(const std::filesystem::path& file) {
         const std::string text = ReadFile(file);
         const JsonDocument document = JsonDocument::Parse(text, file.string());
@@ -197,18 +128,16 @@ public:
     }
 
     /// `{"the road trip": {"say": "ドライブ旅", "not": ["ドライブ旅行"]}}`: one name for each thing. Words are found
-    /// in any case, unless `"exactCase": true` (German "Sie" is the polite "you", "sie" is "they").
+    /// in any case, unless `"exactCase": true` (German "Sie" is the polite "you", "sie" is "they"); `"allow"` lists
+    /// the phrases in which an avoided word means something else ("Sie warten", where Sie is "they").
     void AddGlossary(const std::filesystem::path& file) {
         glossaryFile_ = file.string();
         const JsonDocument document = JsonDocument::Parse(ReadFile(file), glossaryFile_);
         for (const auto& [thing, entry] : document.Root().Members()) {
-            std::vector<std::string> avoided;
-            for (const JsonReader& words : entry["not"].Items()) avoided.push_back(words.AsString());
-            if (avoided.empty()) entry["not"].Fail("names no words to avoid");
             try {
                 const std::optional<JsonReader> exactCase = entry.Find("exactCase");
-                glossary_.emplace_back(std::string(thing), entry["say"].AsString(), avoided,
-                                       exactCase && exactCase->AsBool());
+                glossary_.Add(std::string(thing), entry["say"].AsString(), WordsOf(entry, "not"),
+                              WordsOf(entry, "allow"), exactCase && exactCase->AsBool());
             } catch (const std::runtime_error& error) {
                 entry.Fail(error.what());
             }
@@ -219,12 +148,10 @@ public:
     void CheckGlossary() const {
         for (const auto& [key, text] : texts_) {
             for (const auto& [form, entry] : text.forms) {
-                for (const GlossaryEntry& thing : glossary_) {
-                    if (const auto found = thing.FindIn(entry.value)) {
-                        Fail(entry.file, key + (form ? std::string(Vantor::SuffixOf(*form)) : ""),
-                             fmt::format("\"{}\" names {}, which {} calls \"{}\"", *found, thing.Thing(), glossaryFile_,
-                                         thing.Say()));
-                    }
+                if (const auto found = glossary_.FindIn(entry.value)) {
+                    Fail(entry.file, key + (form ? std::string(Vantor::SuffixOf(*form)) : ""),
+                         fmt::format("\"{}\" names {}, which {} calls \"{}\"", found->found, found->thing,
+                                     glossaryFile_, found->say));
                 }
             }
         }
@@ -233,6 +160,15 @@ public:
     std::string Text() const { return JSON::Stringify(data_); }
 
 private:
+    /// A glossary entry's list of words, empty when it has none.
+    static std::vector<std::string> WordsOf(const JsonReader& entry, const char* key) {
+        std::vector<std::string> words;
+        const std::optional<JsonReader> list = entry.Find(key);
+        if (!list) return words;
+        for (const JsonReader& item : list->Items()) words.push_back(item.AsString());
+        return words;
+    }
+
     static void CheckForms(const std::string& key, const Wording& text, const Wording& original,
                            const std::string& code) {
         if (text.ByCount() != original.ByCount() || (text.forms.size() > 1 && !text.ByCount())) {
@@ -255,7 +191,7 @@ private:
     Vantor::LocalizationData data_;
     std::map<std::string, Wording> texts_;
     std::map<std::string, std::string> fileOfKey_;
-    std::vector<GlossaryEntry> glossary_;
+    Glossary glossary_;
     std::string glossaryFile_;
 };
 
@@ -266,7 +202,8 @@ std::map<std::string, std::string> JoinTexts(const std::filesystem::path& folder
     for (const auto& file : Tools::FilesBelow(folder, ".json")) {
         if (!file.has_parent_path())
             throw std::runtime_error((folder / file).string() + ": belongs in a language's folder");
-        Language& language = languages[file.begin()->string()];
+        const std::string code = file.begin()->string();
+        Language& language = languages.try_emplace(code, code).first->second;
         if (file.filename() == kGlossary) {
             language.AddGlossary(folder / file);
         } else {

@@ -11,7 +11,7 @@ namespace Vantor {
 
 std::string RewardFormatUtils::ToRewardText(int quantity, RewardType type, const RewardWords& words) {
     if (type == RewardType::LIVES_NOLIMIT) return TimeFormatUtils::TimeLeft(quantity, words.time);
-    if (type >= RewardType::NONE && type <= RewardType::WS_MOVES) return "x" + words.number(quantity);
+    if (type >= RewardType::NONE && type <= RewardType::WS_MOVES) return words.quantity(quantity);
     Log::Error("Unknown RewardType to format: " + EnumName(type));
     return {};
 }

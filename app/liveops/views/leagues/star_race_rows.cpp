@@ -14,10 +14,6 @@ namespace {
 constexpr int kNameLength = 12;
 constexpr PrefabType kRewardCell{"Icon_Gift_Silver", true};
 
-std::string Place(int position) {
-    return std::to_string(position) + ".";
-}
-
 /// A row of the ranking. The list's rows are pooled; the player's own row is made and destroyed with its list.
 class StarRaceRankingSlot final : public View<StarRaceRankingSlotReferences>, public IStarRaceRankingSlot {
 public:
@@ -28,7 +24,7 @@ public:
         Show();
         Go().SetParent(container);
         const StarRaceRankingSlotReferences& parts = Component();
-        parts.count->SetText(Place(position));
+        parts.count->SetText(PlaceText(ApplicationServices().TranslationService(), position));
         SetPlayerName(parts.playerName, model.name, kNameLength);
         parts.points->SetNumber(model.score);
         Go().SetActive(true);
@@ -59,7 +55,7 @@ public:
         Show();
         Go().SetParent(container);
         const StarRaceRewardsSlotReferences& parts = Component();
-        parts.count->SetText(Place(position));
+        parts.count->SetText(PlaceText(ApplicationServices().TranslationService(), position));
         const std::vector<Reward> rewards = contestRewards.PackRewards();
         // A pooled row may come from a place that won nothing.
         parts.noRewards.SetActive(rewards.empty());

@@ -76,7 +76,7 @@ void WinStreakTierRewardControl::OnShow() {
     parts.movesQuantityText->GetNode().SetActive(isMoves);
     // A garage boost's share is written where it is not seen: the icon says it all.
     if (parts.mainQuantityText->GetNode().ActiveSelf()) {
-        parts.mainQuantityText->SetText(fmt::format("x{}", reward_.quantity));
+        parts.mainQuantityText->SetText(QuantityText(ApplicationServices().TranslationService(), reward_.quantity));
     } else {
         parts.movesQuantityText->SetText(fmt::format("+{}", reward_.quantity));
     }

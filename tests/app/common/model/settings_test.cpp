@@ -24,10 +24,12 @@ std::string Remote(const std::string& members) {
 }
 
 // Each unit as its first letter: "2h"; counts plain.
-const RewardFormatUtils::RewardWords kLetters{[](TimeFormatUtils::TimeUnit unit, std::int64_t amount) {
-                                                  return std::to_string(amount) + "dhms"[static_cast<int>(unit)];
-                                              },
-                                              [](std::int64_t number) { return std::to_string(number); }};
+const RewardFormatUtils::RewardWords kLetters{
+    {[](TimeFormatUtils::TimeUnit unit, std::int64_t amount) {
+         return std::to_string(amount) + "dhms"[static_cast<int>(unit)];
+     },
+     [](const std::string& larger, const std::string& smaller) { return larger + " " + smaller; }},
+    [](std::int64_t number) { return "x" + std::to_string(number); }};
 
 std::vector<std::string> Describe(const std::vector<Reward>& rewards) {
     std::vector<std::string> texts;

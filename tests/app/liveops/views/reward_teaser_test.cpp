@@ -44,7 +44,7 @@ TEST_F(RewardTeasers, EachBubbleShowsTheRewardsThatFitItsSlots) {
         for (int i = 0; i < 6; ++i) {
             if (parts->slots.at(i)) EXPECT_EQ(parts->slots.at(i).ActiveSelf(), i < c.shown) << i;
         }
-        EXPECT_EQ(parts->texts.at(1)->Text(), "x1");
+        EXPECT_EQ(parts->texts.at(1)->Text(), "×1");
     }
 }
 
