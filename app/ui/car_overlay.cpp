@@ -1,5 +1,6 @@
 #include "app/ui/car_overlay.h"
 
+#include <cmath>
 #include <map>
 
 #include "app/assets/prefab_service.h"
@@ -10,6 +11,22 @@
 namespace Vantor {
 
 namespace {
+
+// When more icons run than a column has room for between the bars, they are drawn smaller, all alike, from the
+// column's top, so that no icon, nor what takes its taps, reaches onto a bar's button on a short screen.
+class FitBetweenTheBars final : public Component {
+public:
+    void OnLateUpdate(float) override {
+        const Node column = GetNode();
+        const float room = column.Size().y;
+        const float wanted = PreferredSizeOf(column, Axis::Y).value_or(0);
+        const float scale = wanted > room && room > 0 ? room / wanted : 1;
+        if (std::abs(column.LocalScale().x - scale) > kSameScale) column.SetLocalScale(scale);
+    }
+
+private:
+    static constexpr float kSameScale = 0.0001F;
+};
 
 void OrderIcons(Node column) {
     column.MarkLayoutDirty();
@@ -26,7 +43,10 @@ CarOverlay::CarOverlay(PrefabService& prefabService, ILayers& layers, const Serv
       blend_(prefabService, layers),
       containersParent_(prefabService.GetActive({"EmptyExpanded"}, layers.GetCanvas())),
       leftIconContainer_(prefabService.GetActive({"LeftIconContainer"}, containersParent_)),
-      rightIconContainer_(prefabService.GetActive({"RightIconContainer"}, containersParent_)) {}
+      rightIconContainer_(prefabService.GetActive({"RightIconContainer"}, containersParent_)) {
+    leftIconContainer_.GetOrAdd<FitBetweenTheBars>();
+    rightIconContainer_.GetOrAdd<FitBetweenTheBars>();
+}
 
 void CarOverlay::RebuildLeftContainerLayout() {
     OrderIcons(leftIconContainer_);
