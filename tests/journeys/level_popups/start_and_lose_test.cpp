@@ -193,6 +193,21 @@ TEST(LevelStartVideo, OnlyAVideoSeenToItsEndStartsTheLevelWithItsMoves) {
     EXPECT_EQ(game.State().adsStats[Placement::StartLevelMoves].watched, 1);
 }
 
+// The level start's two green buttons say what each gives: Play, and the video's extra moves, apart from Play's word,
+// in every language.
+TEST(LevelStartVideo, NamesItsPrizeApartFromPlay) {
+    for (const char* language : kEveryLanguage) {
+        SCOPED_TRACE(language);
+        PopupGame game(kLevel, Speaking(language));
+        game.OpenStart(kLevel);
+        WaitForVideo(game);
+        const std::string play = game.Text("PreLevelPopup/ButtonPlayNoFreeMoves/Text");
+        const std::string video = game.Text(std::string(kVideo) + "/Text");
+        EXPECT_FALSE(video.empty());
+        EXPECT_NE(video, play) << "both green buttons say \"" << play << "\"";
+    }
+}
+
 // A level that begins while a video is up, after the game has lost the focus and had it back: its loading screen
 // waits behind the video, and must not come out over the board, where nothing closes it, once the video has gone.
 TEST(LevelStartVideo, ALoadingScreenThatWaitedBehindAVideoGoesWithoutBeingSeen) {
