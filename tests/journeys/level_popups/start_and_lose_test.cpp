@@ -4,6 +4,7 @@
 #include "app/startup/contracts/i_startup_popups.h"
 #include "app/ui/hand_drawer.h"
 #include "engine/ui/label.h"
+#include "shared/text.h"
 #include "tests/journeys/level_popups/popup_game.h"
 
 namespace Vantor {
@@ -105,6 +106,21 @@ TEST(LostLevel, TryingAgainCostsOneMoreLifeInBothFlows) {
         game.Back();
         game.WaitForAnotherGame(lost);
         EXPECT_EQ(game.Lifes(), 3);
+    }
+}
+
+// After a loss the popup's words say something of their own, rather than the "Try again" of both its buttons, in every
+// language.
+TEST(LostLevel, TheRetryPopupsWordsAreNotItsButtons) {
+    for (const char* language : kEveryLanguage) {
+        SCOPED_TRACE(language);
+        PopupGame game(kLevel, Speaking(language));
+        game.SetLosingFlow(true);
+        game.Lose();
+        game.WaitFor("RetryPopup/ButtonPlayNoFreeMoves");
+        const std::string words = Jastrel::Shared::ToLower(game.Text("RetryPopup/DescriptionText"));
+        const std::string button = Jastrel::Shared::ToLower(game.Text("RetryPopup/ButtonPlayNoFreeMoves/Text"));
+        EXPECT_EQ(words.find(button), std::string::npos) << "\"" << words << "\" repeats \"" << button << "\"";
     }
 }
 
