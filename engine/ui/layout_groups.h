@@ -11,6 +11,10 @@ class LayoutGroup : public Component, public ILayoutSource {
 public:
     const Insets& Padding() const { return padding_; }
     Vec2 Spacing() const { return spacing_; }
+    void SetSpacing(Vec2 spacing) {
+        spacing_ = spacing;
+        GetNode().MarkLayoutDirty();
+    }
 
     virtual void Arrange(Axis axis) = 0;
 

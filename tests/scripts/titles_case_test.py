@@ -8,7 +8,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 # The languages whose titles capitalise only their first word and names; German capitalises its nouns, English keeps
 # title case, and Japanese and Korean have no capitals.
 SENTENCE_CASE = ["es", "fr", "it", "pl", "pt", "ru"]
-# Titles that a popup sets from two texts, one after the other, as one phrase: "Твоя" above "награда".
+# Titles that a popup sets from two texts, one above the other, read as one: "Поздравляем!" above "Твоя награда".
 JOINED = [("RewardPopup_TitleYour", "RewardPopup_TitleReward")]
 # Names keep their capital anywhere in a title.
 NAMES = {"Carpool"}

@@ -36,6 +36,7 @@ void AccountPanel::AddFacebookConnector() {
         analytics.FBLoginButtonClicked("bottom_bar", "options", std::nullopt);
     });
     connector->OnConnected().Subscribe(Life(), [this] { OnConnected(); });
+    connector->OnCancelled().Subscribe(Life(), [this] { OnCancelled(); });
     connector->OnFailed().Subscribe(Life(), [this, &analytics] {
         Views().Popups().Social().ShowFacebookFail(AnnounceNotConnected());
         analytics.OptionsMapEvent("fb_fail");
@@ -48,6 +49,7 @@ void AccountPanel::AddAppleConnector() {
     IAnalyticsHelper& analytics = ApplicationServices().AnalyticsService().Helper();
     const auto connector = Views().Get<ISocialConnectorFactory>().AppleConnector();
     connector->OnConnectClicked().Subscribe(Life(), [this] { OnConnectClicked(); });
+    connector->OnCancelled().Subscribe(Life(), [this] { OnCancelled(); });
     connector->OnConnected().Subscribe(Life(), [this, &analytics] {
         OnConnected();
         analytics.SendIfSIWAWasSuccessful(true);
@@ -78,6 +80,13 @@ void AccountPanel::OnConnectClicked() {
     parts_->appleConnect.SetActive(false);
     parts_->facebookConnect.SetActive(false);
     Services<MenuViewServices>().GeastureService().SetActive(false);
+}
+
+// A change of mind: the panel is as it was before the tap.
+void AccountPanel::OnCancelled() {
+    parts_->appleConnect.SetActive(true);
+    Services<MenuViewServices>().GeastureService().SetActive(true);
+    UpdateSignInElements();
 }
 
 void AccountPanel::OnConnected() {

@@ -25,6 +25,7 @@ private:
     void AddFacebookConnector();
     void AddAppleConnector();
     void OnConnectClicked();
+    void OnCancelled();
     void OnConnected();
     Callback AnnounceNotConnected() const;
     void DeleteAccount();

@@ -12,6 +12,8 @@ public:
     virtual OptimizedEvent<>& OnConnected() = 0;
     virtual OptimizedEvent<>& OnFailed() = 0;
     virtual OptimizedEvent<>& OnConnectClicked() = 0;
+    /// The player closed the network's page: what the view hid at the tap comes back as it was.
+    virtual OptimizedEvent<>& OnCancelled() = 0;
 };
 
 /// The friend network's button in a popup that offers to sign in.

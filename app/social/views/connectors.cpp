@@ -129,6 +129,7 @@ public:
     OptimizedEvent<>& OnConnected() override { return onConnected_; }
     OptimizedEvent<>& OnFailed() override { return onFailed_; }
     OptimizedEvent<>& OnConnectClicked() override { return onConnectClicked_; }
+    OptimizedEvent<>& OnCancelled() override { return onCancelled_; }
     void TakeOnClose(Callback onClose) override { reward_->TakeOnClose(std::move(onClose)); }
 
 protected:
@@ -184,10 +185,13 @@ private:
                 if (*alive && this->IsShown()) onFailed_.Invoke();
             },
             // The player closed the provider's page: the connector is as it was before the tap.
-            [&views] { views.Elements().Throbber().Hide(); });
+            [this, &views, alive = alive_] {
+                views.Elements().Throbber().Hide();
+                if (*alive && this->IsShown()) onCancelled_.Invoke();
+            });
     }
 
-    OptimizedEvent<> onConnected_, onFailed_, onConnectClicked_;
+    OptimizedEvent<> onConnected_, onFailed_, onConnectClicked_, onCancelled_;
     std::shared_ptr<FirstLoginReward> reward_ = std::make_shared<FirstLoginReward>(this->Views());
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

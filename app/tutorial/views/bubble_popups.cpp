@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "app/assets/prefab_service.h"
 #include "app/assets/sprite_service.h"
@@ -52,23 +53,40 @@ void Flip(const TutorialPopupRefs& parts, bool shouldFlip) {
 }
 
 /// The shortest way up or down that takes `bubble` off all the areas and leaves it on the screen. The areas come
-/// most important first: where no way clears them all, the last gives way, and then the one before; 0 if none is left.
+/// most important first: where no way clears them all, the last gives way, and then the one before; of the ways that
+/// clear the rest, the bubble takes the one that covers the least of those that gave way, the more important first, as
+/// over a bar at the screen's edge rather than on the board beside it; 0 if none is left.
 float ShiftToClear(Rect bubble, const std::vector<Rect>& areas, Rect screen) {
     constexpr float kGap = 0.12F;
+    const auto covered = [&](const Rect& area, float shift) {
+        return std::max(std::min(bubble.max.y + shift, area.max.y) - std::max(bubble.min.y + shift, area.min.y), 0.0F);
+    };
     for (auto end = areas.end(); end != areas.begin(); --end) {
         const auto fits = [&](float shift) {
             const float bottom = bubble.min.y + shift;
             const float top = bubble.max.y + shift;
-            const auto isCovered = [&](const Rect& area) { return bottom < area.max.y && top > area.min.y; };
-            return bottom >= screen.min.y && top <= screen.max.y && std::none_of(areas.begin(), end, isCovered);
+            return bottom >= screen.min.y && top <= screen.max.y &&
+                   std::none_of(areas.begin(), end, [&](const Rect& area) { return covered(area, shift) > 0; });
         };
-        std::vector<float> shifts{0};
-        for (auto area = areas.begin(); area != end; ++area) {
+        std::vector<float> shifts{0, screen.min.y - bubble.min.y, screen.max.y - bubble.max.y};
+        for (auto area = areas.begin(); area != areas.end(); ++area) {
             shifts.push_back(area->max.y + kGap - bubble.min.y);
             shifts.push_back(area->min.y - kGap - bubble.max.y);
         }
         std::sort(shifts.begin(), shifts.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
-        if (const auto found = std::find_if(shifts.begin(), shifts.end(), fits); found != shifts.end()) return *found;
+        std::vector<float> fitting;
+        std::copy_if(shifts.begin(), shifts.end(), std::back_inserter(fitting), fits);
+        if (fitting.empty()) continue;
+        // The first of the shortest ways that covers least of what gave way, by order of importance.
+        const auto least = [&](float one, float other) {
+            for (auto area = end; area != areas.end(); ++area) {
+                const float a = covered(*area, one);
+                const float b = covered(*area, other);
+                if (std::abs(a - b) > kGap / 2) return a < b;
+            }
+            return false;
+        };
+        return *std::min_element(fitting.begin(), fitting.end(), least);
     }
     return 0;
 }

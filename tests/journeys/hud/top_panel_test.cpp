@@ -92,7 +92,13 @@ TEST(Goals, CountUpInTheirSlotsAndASurplusGoalSharesTheLast) {
         #  #  #  bin  #  #
         #  R  #  #    #  balloon2)");
     game.Move({0, 0});
-    game.Run(1);
+    // Only a landing goal's icon bounces: one whose count rises as a balloon pops stays at its size.
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        largest = std::max(largest, game.At("Objectives/Objective2").LocalScale().x);
+    }
+    EXPECT_EQ(largest, 1);
     EXPECT_EQ(game.Text("Objectives/Objective1"), "0/1");
     EXPECT_EQ(game.Text("Objectives/Objective2"), "1/1");
     EXPECT_TRUE(game.IsShown("Objective2/Tick"));

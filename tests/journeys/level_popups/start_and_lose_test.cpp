@@ -4,6 +4,7 @@
 #include "app/startup/contracts/i_startup_popups.h"
 #include "app/ui/hand_drawer.h"
 #include "engine/ui/label.h"
+#include "shared/text.h"
 #include "tests/journeys/level_popups/popup_game.h"
 
 namespace Vantor {
@@ -108,6 +109,21 @@ TEST(LostLevel, TryingAgainCostsOneMoreLifeInBothFlows) {
     }
 }
 
+// After a loss the popup's words say something of their own, rather than the "Try again" of both its buttons, in every
+// language.
+TEST(LostLevel, TheRetryPopupsWordsAreNotItsButtons) {
+    for (const char* language : kEveryLanguage) {
+        SCOPED_TRACE(language);
+        PopupGame game(kLevel, Speaking(language));
+        game.SetLosingFlow(true);
+        game.Lose();
+        game.WaitFor("RetryPopup/ButtonPlayNoFreeMoves");
+        const std::string words = Jastrel::Shared::ToLower(game.Text("RetryPopup/DescriptionText"));
+        const std::string button = Jastrel::Shared::ToLower(game.Text("RetryPopup/ButtonPlayNoFreeMoves/Text"));
+        EXPECT_EQ(words.find(button), std::string::npos) << "\"" << words << "\" repeats \"" << button << "\"";
+    }
+}
+
 TEST(LostLevel, TheBackKeyAlwaysLeadsOffTheBoard) {
     const struct {
         bool losingFlow;
@@ -191,6 +207,21 @@ TEST(LevelStartVideo, OnlyAVideoSeenToItsEndStartsTheLevelWithItsMoves) {
     EXPECT_EQ(game.Text("MovesLeftText"), std::to_string(game.Game().Settings().moves + 3)) << "the board's own and 3";
     EXPECT_EQ(game.Lifes(), 4);
     EXPECT_EQ(game.State().adsStats[Placement::StartLevelMoves].watched, 1);
+}
+
+// The level start's two green buttons say what each gives: Play, and the video's extra moves, apart from Play's word,
+// in every language.
+TEST(LevelStartVideo, NamesItsPrizeApartFromPlay) {
+    for (const char* language : kEveryLanguage) {
+        SCOPED_TRACE(language);
+        PopupGame game(kLevel, Speaking(language));
+        game.OpenStart(kLevel);
+        WaitForVideo(game);
+        const std::string play = game.Text("PreLevelPopup/ButtonPlayNoFreeMoves/Text");
+        const std::string video = game.Text(std::string(kVideo) + "/Text");
+        EXPECT_FALSE(video.empty());
+        EXPECT_NE(video, play) << "both green buttons say \"" << play << "\"";
+    }
 }
 
 // A level that begins while a video is up, after the game has lost the focus and had it back: its loading screen

@@ -8,6 +8,7 @@
 
 #include "app/common/contracts/i_car_services.h"
 #include "app/foundation/contracts/i_restartable.h"
+#include "app/liveops/model/live_ops_progress.h"
 #include "app/map/contracts/i_key_icon.h"
 #include "app/state/contracts/i_car_player_prefs_service.h"
 #include "app/ui/contracts/i_car_view.h"
@@ -78,6 +79,10 @@ void ShowEveryEvent(MapGame& game) {
     game.Step(2);
     game.SetEventPopupsAside();
     Load(game);
+    // In a race, whose icon stands in the left column whatever the season's clock says.
+    StarRaceProgress& race = game.State().starRaceProgress;
+    race.state = TimedContestState::Compete;
+    race.currentPlayerPosition = 4;
     ToTheMapOfEveryEvent(game);
 }
 
@@ -91,12 +96,12 @@ std::vector<Node> Landmarks(MapGame& game) {
     return landmarks;
 }
 
-/// Runs `look` on the map of a player at the road's widest bends and before the wheel and the garage, with every
-/// event's icon shown, in `language` on a short and a tall screen.
+/// Runs `look` on the map of a player at the road's widest bends, before the wheel and the garage, and far enough on
+/// that every event runs and shows its icon, in `language` on a short and a tall screen.
 void OnEveryEventsMap(const char* language,
                       const std::function<void(MapGame&, const char* language, int height, int level)>& look) {
     for (const int height : {1000, 800}) {
-        for (const int level : {4, 12, 19, 27}) {
+        for (const int level : {4, 12, 19, 27, 61}) {
             SCOPED_TRACE(fmt::format("{} at level {} on 450 x {}", language, level, height));
             MapGame game(SavedPlayer(level, {}), Speaking(language), {450, height});
             ShowEveryEvent(game);
@@ -136,6 +141,8 @@ TEST_P(MapIconsAtRest, LeaveThePlayersLevelsAndTheRoadsBadgesInSight) {
                     fmt::format("{}_{}_{} {} \"{}\"", language, height, level, label->GetNode().Path(), label->Text()));
         }
         if (std::string_view(language) == "en" && level == 4) game.Screenshot(fmt::format("icons_{}", height));
+        if (std::string_view(language) == "en" && level == 61)
+            game.Screenshot(fmt::format("icons_{}_in_a_race", height));
     });
 }
 

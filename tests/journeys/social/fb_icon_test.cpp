@@ -64,5 +64,29 @@ TEST(FbIcon, ATapOpensTheSignInWhichLeavesTheIconUntilThePlayerIsSignedIn) {
     EXPECT_EQ(game.State().stats.coins, coins + 200);
 }
 
+// Closed by its cross from the settings, the page leaves the settings as they were: their sign-in keeps its button and
+// its words, and a second tap opens the page again.
+TEST(SignInPage, ClosedFromTheSettingsLeavesTheirSignInAsItWas) {
+    constexpr char kSettingsConnect[] = "SettingsScreen_2.0/Safe/Column/Account/Row/FacebookConnect";
+    const OneServer one;
+    PlayingGame game(28, {}, HeadlessOptions().size, one.launch);
+    game.WaitFor("StarRaceIntroPopup/Close");
+    CloseStarRaceIntro(game);
+    game.Tap("BottomBar/SettingsButton");
+    game.WaitFor(kSettingsConnect);
+    game.Run(0.5F);
+    game.Tap(kSettingsConnect);
+    game.WaitFor(kSignInPage);
+    game.Run(0.5F);
+    game.Tap(std::string(kSignInPage) + "/Close");
+    game.WaitUntilGone("SignInPage");
+    game.Run(1);
+    EXPECT_TRUE(game.IsShown(kSettingsConnect)) << "the settings' sign-in button";
+    EXPECT_TRUE(game.IsShown("SettingsScreen_2.0/Safe/Column/Account/SignInText"));
+    EXPECT_FALSE(game.IsShown("FacebookConnectThrobber"));
+    game.Tap(kSettingsConnect);
+    game.WaitFor(kSignInPage);
+}
+
 }  // namespace
 }  // namespace Vantor

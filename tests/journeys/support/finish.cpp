@@ -331,8 +331,9 @@ std::optional<Rect> InkBetween(const BySight& pictures, const Rect& cells) {
 }
 
 void ExpectApart(const Rect& ink, const Plate& plate, std::string_view where) {
-    // Two pixels in from the plate's edges at the least: closer, it seems to lie on the plate's rim.
-    const float apart = 2;
+    // Two pixels in from the plate's edges at the least: closer, it seems to lie on the plate's rim. The face's edges
+    // come from a transform, so two pixels may read a hair less.
+    const float apart = 2 - 0.001F;
     const Rect& ground = plate.ground;
     const float gap = std::min(
         {ink.min.x - ground.min.x, ground.max.x - ink.max.x, ink.min.y - ground.min.y, ground.max.y - ink.max.y});

@@ -149,6 +149,46 @@ void ExpectButtonsInSight(RunningGame& game, Node root, std::string_view name) {
     }
 }
 
+namespace {
+
+// No part of an icon, nor the area that takes its taps, reaches onto a button of the menu's bars, and a tap at the
+// middle of each of those buttons reaches that button.
+void ExpectBarsButtonsClear(RunningGame& game, const std::vector<DrawList::Painted>& painted, Node icons,
+                            std::string_view name) {
+    std::vector<Node> buttons;
+    for (const char* bar : {"Menu_3Buttons/TopBar", "Menu_3Buttons/BottomBar"}) {
+        const Node node = game.Find(bar);
+        if (!node || !node.ActiveInHierarchy()) continue;
+        for (const Ref<Engine::Button>& button : node.GetAllInChildren<Engine::Button>()) {
+            if (button->GetNode().ActiveInHierarchy()) buttons.push_back(button->GetNode());
+        }
+    }
+    ASSERT_FALSE(buttons.empty()) << name << ": the menu's bars have no buttons";
+    std::set<std::string> reaching;
+    for (const Node button : buttons) {
+        // Drawn parts are in the screen's pixels.
+        const auto drawn = std::find_if(painted.begin(), painted.end(),
+                                        [button](const DrawList::Painted& part) { return part.node == button; });
+        const Rect bar = drawn != painted.end() ? drawn->area : button.WorldRect();
+        for (const DrawList::Painted& part : painted) {
+            if (!part.area.Empty() && part.node.IsWithin(icons) && Overlap(part.area, bar))
+                reaching.insert(fmt::format("{} reaches onto {}", part.node.Path(), button.Path()));
+        }
+        for (const Ref<Engine::Button>& taps : icons.GetAllInChildren<Engine::Button>()) {
+            if (taps->GetNode().ActiveInHierarchy() && Overlap(taps->GetNode().WorldRect(), button.WorldRect()))
+                reaching.insert(fmt::format("{} takes taps on {}", taps->GetNode().Path(), button.Path()));
+        }
+        const Node hit = game.GetRuntime().GetInput().HitTest(game.ScreenPointOf(button));
+        EXPECT_TRUE(hit && hit.IsWithin(button))
+            << name << ": a tap at the middle of " << button.Path() << " reaches " << (hit ? hit.Path() : "nothing");
+    }
+    std::string list;
+    for (const std::string& line : reaching) list += fmt::format("\n  {}", line);
+    EXPECT_TRUE(reaching.empty()) << name << ": the map's icons reach onto the bars' buttons:" << list;
+}
+
+}  // namespace
+
 void ExpectMapIconsClear(RunningGame& game, const std::vector<Node>& inSight, const std::vector<Node>& besideTheRoad,
                          std::string_view name, bool bySight) {
     const Node icons = game.Views().CarView().ContainersParent();
@@ -238,6 +278,7 @@ void ExpectMapIconsClear(RunningGame& game, const std::vector<Node>& inSight, co
     std::string list;
     for (const std::string& line : covering) list += fmt::format("\n  {}", line);
     EXPECT_TRUE(covering.empty()) << name << ": the map's icons cover what the player looks for:" << list;
+    ExpectBarsButtonsClear(game, painted, icons, name);
 }
 
 void ExpectMapIconPartsApart(RunningGame& game, std::string_view name) {

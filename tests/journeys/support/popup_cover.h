@@ -20,7 +20,9 @@ void ExpectPopupCoversScreen(RunningGame& game, std::string_view name,
 /// can be tapped, the badges of the features that open on the road) whole, that the columns keep out of the width of
 /// `besideTheRoad` (the scenery that the road passes, which the camera can bring to any column's height), and that the
 /// icons stand clear of each other. An icon lies on what the player looks for where their boxes meet, or `bySight` only
-/// where both show in the picture. Fails naming each icon and what it lies on, with `name`.
+/// where both show in the picture. Nothing of the icons, nor what takes their taps, reaches onto a button of the menu's
+/// bars, and a tap at the middle of each of those buttons reaches it. Fails naming each icon and what it lies on, with
+/// `name`.
 void ExpectMapIconsClear(RunningGame& game, const std::vector<Engine::Node>& inSight,
                          const std::vector<Engine::Node>& besideTheRoad, std::string_view name, bool bySight = false);
 

@@ -217,6 +217,43 @@ INSTANTIATE_TEST_SUITE_P(Level, BuiltInTutorial,
                          testing::Values(1, 2, 3, 4, 5, 7, 9, 11, 12, 16, 20, 22, 26, 30, 31, 36, 40, 43, 46, 51, 56),
                          testing::PrintToStringParamName());
 
+// The languages whose lessons' words run longest, whose bubbles find the least room on a short screen.
+const std::set<std::string_view> kLongest = {"fr", "it", "es"};
+
+// A bubble that shows leaves in sight what its lesson is about: the cells that it lights, the arrow that the hand
+// shows while it does, and the goal's panel when it talks of the goal. The lesson is the step of the level's script
+// whose words the bubble says.
+void ExpectBubbleLeavesItsSubjectInSight(PlayingGame& game, int level) {
+    const Node window = game.Find("TutorialBubble/MainWindow");
+    if (!window || !window.ActiveInHierarchy()) return;
+    game.Run(0.5F);  // at its size
+    const Rect bubble = window.WorldRect();
+    const std::string said = game.Text("TutorialBubble/DescriptionText");
+    const HardcodedTutorials scripts;
+    const BoardTutorial* script = scripts.Find(game.ApplicationServices().BoardService().GetBoard(level)->id);
+    ASSERT_NE(script, nullptr);
+    const ITranslationService& texts = game.ApplicationServices().TranslationService();
+    const auto step = std::find_if(script->steps.begin(), script->steps.end(), [&](const TutorialStep& one) {
+        return one.bubblePopupParameters && texts.Translate(one.bubblePopupParameters->descriptionLockit) == said;
+    });
+    if (step == script->steps.end()) return;  // the hand's own words, which are checked apart
+    const IPositionProvider& places = game.Game().View().PositionProvider();
+    const Vec2 half(places.GetFieldSize() / 2);
+    std::vector<Point> cells = step->highlightPoints;
+    if (step->handPoint && game.Views().HandDrawer().Active()) cells.push_back(*step->handPoint);
+    const std::string lesson = step->bubblePopupParameters->descriptionLockit;
+    for (const Point cell : cells) {
+        const Rect area{places.GetPosition(cell) - half * 0.9F, places.GetPosition(cell) + half * 0.9F};
+        EXPECT_TRUE(area.Intersection(bubble).Empty()) << lesson << " covers the cell " << cell.x << "," << cell.y;
+    }
+    const bool talksOfTheGoal =
+        step->uiHighlightType == UIHighlightType::ObjectivesPanel || lesson.find("_Goal_") != std::string::npos;
+    if (talksOfTheGoal) {
+        EXPECT_TRUE(game.At("TopPanelObjectives").WorldRect().Intersection(bubble).Empty())
+            << lesson << " covers the goal that it talks of";
+    }
+}
+
 // Each hand of the first lessons has words beside it: a bubble that stays while the player taps, or its own few words
 // clear of the arrow and of the way that its car drives, unless it points again at the arrow that the step before spoke
 // of. A bubble's button stands off the bubble, clear of its rim, and no bubble covers the moves left. In every
@@ -226,7 +263,7 @@ class FirstLessons : public testing::TestWithParam<const char*> {};
 TEST_P(FirstLessons, SayWhatEachHandShows) {
     const char* const language = GetParam();
     for (const int height : {800, 1000}) {
-        for (const int level : {1, 2, 3, 5, 7, 22}) {
+        for (const int level : {1, 2, 3, 5, 7, 11, 12, 22}) {
             SCOPED_TRACE(fmt::format("level {} in {} on 450 x {}", level, language, height));
             PlayingGame game(SavedPlayer(level, {}), Speaking(language), {450, height});
             const StoredSolution solution = game.StartWithSolution(level);
@@ -238,12 +275,19 @@ TEST_P(FirstLessons, SayWhatEachHandShows) {
                 const Rect panel = game.At("TutorialBubble/MainWindow/Panel").WorldRect();
                 EXPECT_TRUE(button.WorldRect().Intersection(panel).Empty()) << "the button on the bubble's rim";
             };
+            const auto bubbleLeavesItsSubjectInSight = [&] {
+                if (height == 800 && kLongest.count(language) > 0) ExpectBubbleLeavesItsSubjectInSight(game, level);
+            };
             std::optional<Point> said;
             int step = 0;
             auto tap = solution.taps.begin();
-            while (const std::optional<Point> arrow = game.FollowTutorial(buttonOffItsBubble)) {
+            while (const std::optional<Point> arrow = game.FollowTutorial([&] {
+                buttonOffItsBubble();
+                bubbleLeavesItsSubjectInSight();
+            })) {
                 ++step;
                 game.Run(0.75F);
+                bubbleLeavesItsSubjectInSight();
                 if (game.IsShown("TutorialBubble/MainWindow")) {
                     EXPECT_TRUE(game.At("TutorialBubble/MainWindow")
                                     .WorldRect()

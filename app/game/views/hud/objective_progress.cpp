@@ -67,10 +67,11 @@ void ObjectiveProgress::AddElement(const ObjectiveElementData& slot, const GameT
     slot.elementIcon->SetSprite(services_.SpriteFactoryService().Get(target.view.sprite));
 
     const std::size_t index = elements_.size();
-    elements_.push_back({.slot = slot, .strategy = &strategy, .shown = strategy.Progress().current});
+    elements_.push_back({.slot = slot, .strategy = &strategy});
     UpdateCounter(elements_[index], strategy.Progress().current);
     strategy.OnProgressChanged().Subscribe(untilCleanup_,
                                            [this, index](int progress) { UpdateCounter(elements_[index], progress); });
+    // Only what lands bounces its icon, once a landing; every other goal's count and its tick say enough.
     if (auto* const aircraft = dynamic_cast<ILandingTargetStrategy*>(&strategy)) {
         aircraft->OnLanded().Subscribe(untilCleanup_, [this, index] { Bounce(elements_[index]); });
     }
@@ -79,7 +80,6 @@ void ObjectiveProgress::AddElement(const ObjectiveElementData& slot, const GameT
 void ObjectiveProgress::UpdateCounter(Element& element, int progress) {
     const int total = element.strategy->Progress().total;
     element.slot.counter->SetText(ProgressModel{progress, total}.ToString());
-    if (std::exchange(element.shown, progress) < progress) Bounce(element);
     if (progress != total) return;
     element.slot.counter->SetColor(references_->highlightColor);
     element.slot.tick.SetActive(true);

@@ -50,7 +50,6 @@ private:
     struct Element {
         ObjectiveElementData slot;
         const ITargetStrategy* strategy = nullptr;
-        int shown = 0;
         Tween bounce{};
     };
 
