@@ -51,6 +51,17 @@ void Timeline::StartPass(int pass) {
     for (Step& step : steps) step.done = false;
 }
 
+float Timeline::QuietFor() const {
+    // Played backwards or warped, a step may move at any time of the pass.
+    if (!onUpdate.empty() || warp || (loop == Loop::Yoyo && pass_ % 2 == 1)) return 0;
+    float next = length_;  // where the pass ends, completes or starts again
+    for (const Step& step : steps) {
+        const bool waits = !step.call && !step.apply && !step.channel.GetNode();
+        if (!step.done && !waits) next = std::min(next, step.start);
+    }
+    return std::max(next - time_, 0.0f);
+}
+
 bool Timeline::Seek(float time) {
     const int run = run_;
     const bool backwards = loop == Loop::Yoyo && pass_ % 2 == 1;

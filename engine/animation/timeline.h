@@ -39,6 +39,9 @@ public:
     void Release();
 
     bool IsActive() const { return !ended_ && lifetime_.Alive() && (!owner_ || *owner_); }
+    /// The seconds of its own time until it next changes or calls anything: 0 while a step moves, or while anyone
+    /// hears of each frame; within a wait, what is left of it.
+    float QuietFor() const;
     bool Drives(Node node) const;
     Task<> Finished();
 

@@ -1,6 +1,7 @@
 #include "engine/animation/tween.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -213,6 +214,14 @@ void Tweens::Kill(Node node) {
     for (size_t i = 0, count = timelines_.size(); node && i < count; ++i) {
         if (timelines_[i] && timelines_[i]->Drives(node)) timelines_[i]->End();
     }
+}
+
+double Tweens::QuietFor() const {
+    double quiet = std::numeric_limits<double>::infinity();
+    for (const auto& timeline : timelines_) {
+        if (timeline && timeline->IsActive()) quiet = std::min<double>(quiet, timeline->QuietFor());
+    }
+    return quiet;
 }
 
 size_t Tweens::ActiveCount() const {

@@ -118,6 +118,9 @@ public:
     bool IsTweening(Node node) const;
     void Kill(Node node);
     size_t ActiveCount() const;
+    /// The seconds of the scene's time until any tween changes or calls anything: 0 while one moves, infinite where
+    /// none is active, and otherwise what is left of the shortest wait.
+    double QuietFor() const;
 
 private:
     friend class Tween;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <memory>
 
 #include <fmt/format.h>
@@ -105,7 +106,11 @@ void Runtime::Present() {
             platform_.Painter().Present(presented_, whole);
         });
     }
-    const bool moving = changed || tweens_.ActiveCount() > 0 || platform_.AwaitsResults() || input_.GetPointer().held;
+    // A tween that only waits asks for the frame in which its wait ends, not for every frame until then.
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    const double quiet = Time().Scale() > 0 ? tweens_.QuietFor() / Time().Scale() : kNever;
+    const bool moving = changed || quiet <= 0 || platform_.AwaitsResults() || input_.GetPointer().held;
+    if (quiet < kNever) Time().RequestFrameWithin(quiet);
     secondsUntilNextFrame_ = moving ? 0 : std::min(Time().NextFrameWithin(), kLongestWait);
 }
 

@@ -120,12 +120,27 @@ TEST_F(Presents, AStillScreenShowsNothingAndWaitsForInput) {
     EXPECT_EQ(Run(3).first, 3);
 }
 
-TEST_F(Presents, WhatMovesOrWaitsToMoveKeepsTheFramesComing) {
+TEST_F(Presents, WhatMovesKeepsTheFramesComingAndAWaitAsksForItsEnd) {
     driver.Platform().Clock().SetFrameSeconds(0.1F);
-    Tween(lifetime, box).Wait(0.3f).Move(Vec3(1, 0, 0), 0.5f);
-    EXPECT_EQ(Run(2), Shown(1, true));  // the first picture, then the wait
+    Tween(lifetime, box).Wait(0.3f).Move(Vec3(1, 0, 0), 0.5f).Wait(1);
+    EXPECT_EQ(Run(2), Shown(1, false));  // the first picture, then the wait
+    EXPECT_NEAR(runtime.SecondsUntilNextFrame(), 0.1, 1e-4);
     EXPECT_GE(Run(6).first, 4);
-    EXPECT_EQ(Run(3), Shown(0, false));
+    EXPECT_EQ(Run(1), Shown(0, false));  // in the second wait, which lasts longer than the loop may sleep
+    EXPECT_EQ(runtime.SecondsUntilNextFrame(), Runtime::kLongestWait);
+    EXPECT_EQ(Run(12), Shown(0, false));
+
+    // One who hears of each frame, a call to come or a tween played backwards waits for no wait to end.
+    const Tween heard = Tween(lifetime, box).Wait(1).OnUpdate([] {});
+    EXPECT_EQ(Run(1), Shown(0, true));
+    heard.Kill();
+    const Tween backwards = Tween(lifetime, box).Move(Vec3(2, 0, 0), 0.2f).Wait(1).Loops(2, Loop::Yoyo);
+    EXPECT_EQ(Run(14).second, true);  // back through the wait, towards the move at its start
+    backwards.Kill();
+    const Tween call = Tween(lifetime, box).Wait(0.2f).Call([] {});
+    EXPECT_EQ(Run(1), Shown(0, false));
+    EXPECT_NEAR(runtime.SecondsUntilNextFrame(), 0.1, 1e-4);
+    call.Kill();
 
     runtime.EachUpdate(lifetime, [this](float) { runtime.Time().RequestFrameWithin(0.1); });
     EXPECT_EQ(Run(1), Shown(0, false));
