@@ -1,5 +1,6 @@
 #include "app/analytics/creation.h"
 
+#include "app/analytics/live_ops_analytics.h"
 #include "app/common/contracts/i_car_services.h"
 
 namespace Vantor {
@@ -23,6 +24,14 @@ AttributionPeers AttributionPeersOf(const ICarServices& services) {
             .levels = Late<ILevelService>(services),
             .play = Late<IPlayService>(services),
             .facebook = Late<ICarFacebookService>(services)};
+}
+
+void CreateEventAnalytics(ICarServices& services, const AnalyticsPeers& reads, IAgregateEventBuilder& events) {
+    services.Create<ITempEventsAnalytics, TempEventsAnalytics>(reads, events);
+    services.Create<IWinStreakAnalytics, WinStreakAnalytics>(reads, events);
+    services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(reads, events);
+    services.Create<IProgressEventAnalytics, ProgressEventAnalytics>(reads, events);
+    services.Create<IMassCompensationAnalytics, MassCompensationAnalytics>(reads, events);
 }
 
 }  // namespace Vantor

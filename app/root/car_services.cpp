@@ -332,11 +332,7 @@ void CreateRemainingServices(ICarServices& services) {
     const AnalyticsPeers reads(services, services.Process());
     services.Create<IAnalyticsService, AnalyticsService>(reads);
     IAgregateEventBuilder& events = services.AnalyticsService().Helper().EventBuilder();
-    services.Create<ITempEventsAnalytics, TempEventsAnalytics>(reads, events);
-    services.Create<IWinStreakAnalytics, WinStreakAnalytics>(reads, events);
-    services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(reads, events);
-    services.Create<IProgressEventAnalytics, ProgressEventAnalytics>(reads, events);
-    services.Create<IMassCompensationAnalytics, MassCompensationAnalytics>(reads, events);
+    CreateEventAnalytics(services, reads, events);
     services.Create<IOfferWatchService, OfferWatchService>(services.App(), services.Framework().Purchases(),
                                                            services.Currency(),
                                                            services.AnalyticsService().Helper().OfferWatch());

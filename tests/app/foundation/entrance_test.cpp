@@ -77,6 +77,8 @@ TEST_F(EntranceTest, AnOrderByNumberKeepsItsMeaning) {
         {14, ForceUpdateRewardPopup},
         {15, SavesAtRiskPopup},
     };
+    ASSERT_EQ(std::size(shipped), EnumValues<EntranceOrder>().size())
+        << "each slot of EntranceOrder, a new one too, is held to its number in this list";
     for (const auto& [number, slot] : shipped) {
         order.UpdateOrderList(std::to_string(number));
         EXPECT_EQ(order.OrderList().front(), slot)

@@ -113,10 +113,7 @@ private:
             const AnalyticsPeers reads(services, services.Process());
             IAgregateEventBuilder& events =
                 services.Create<IAnalyticsService, AnalyticsService>(reads).Helper().EventBuilder();
-            services.Create<ITempEventsAnalytics, TempEventsAnalytics>(reads, events);
-            services.Create<IWinStreakAnalytics, WinStreakAnalytics>(reads, events);
-            services.Create<IKestrelRageAnalytics, KestrelRageAnalytics>(reads, events);
-            services.Create<IMassCompensationAnalytics, MassCompensationAnalytics>(reads, events);
+            CreateEventAnalytics(services, reads, events);
         }
         AddAbsentServices(services);
         InstallBuiltInContent(services, [this](Settings& settings) {
