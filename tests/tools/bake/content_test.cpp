@@ -214,6 +214,11 @@ TEST(BakeContent, ATextThatNamesAThingAsItsGlossaryForbidsIsRefused) {
         {R"({"bundle": {"say": "pakiet", "not": ["paczk* monet"]}})", "texts/pl/a.json",
          R"({"Play": "Dwie paczki monet"})", R"("paczki monet" names bundle)"},
         {R"({"level": {"say": "poziom", "not": ["*"]}})", "texts/pl/a.json", R"({"Play": "Graj"})", "names no word"},
+        // A placeholder is the code's name for what it fills in.
+        {R"({"coin": {"say": "Münze", "not": ["Coins"]}})", "texts/de/a.json", R"({"Play": "{coins} Münzen"})",
+         nullptr},
+        {R"({"coin": {"say": "Münze", "not": ["Coins"]}})", "texts/de/a.json", R"({"Play": "{coins} Coins"})",
+         R"("Coins" names coin)"},
     };
     for (const auto& c : cases) {
         const Project project;

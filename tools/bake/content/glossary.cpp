@@ -174,10 +174,23 @@ std::optional<GlossaryFinding> Glossary::FindIn(const std::string& utf8) const {
         spelling.parse(word, number, read);
         return read.getIndex() == word.length();
     };
+    // A placeholder such as "{coins}" is the code's name for what it fills in, never a word the player reads.
+    std::vector<Span> placeholders;
+    for (int32_t open = text.indexOf(u'{'); open >= 0; open = text.indexOf(u'{', open + 1)) {
+        const int32_t close = text.indexOf(u'}', open);
+        if (close < 0) break;
+        placeholders.emplace_back(open, close + 1);
+    }
+    const auto inPlaceholder = [&](Span span) {
+        for (const Span& placeholder : placeholders) {
+            if (placeholder.first <= span.first && span.second <= placeholder.second) return true;
+        }
+        return false;
+    };
     for (const auto& entry : entries_) {
         for (const Phrase& phrase : entry->avoided) {
             for (const Span& span : Find(phrase, text, wordsOf)) {
-                bool allowed = partOfNumber(span);
+                bool allowed = inPlaceholder(span) || partOfNumber(span);
                 for (const Phrase& meant : entry->allowed) {
                     for (const Span& around : Find(meant, text, wordsOf))
                         allowed = allowed || (around.first <= span.first && span.second <= around.second);
