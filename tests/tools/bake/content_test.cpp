@@ -180,7 +180,8 @@ TEST(BakeContent, ATextThatNamesAThingAsItsGlossaryForbidsIsRefused) {
         const char* glossary;
         const char* file;
         const char* text;
-        const char* problem;  // none for a text that bakes
+        const char* problem;            // none for a text that bakes
+        const char* english = nullptr;  // in place of the project's own
     } cases[] = {
         {polish, "texts/pl/a.json", R"({"Play": "Zagraj 5 plansz"})", R"(Play: "plansz" names level, which)"},
         {polish, "texts/pl/a.json", R"({"Play": "Planszy nie ma"})", R"("Planszy" names level)"},
@@ -215,10 +216,10 @@ TEST(BakeContent, ATextThatNamesAThingAsItsGlossaryForbidsIsRefused) {
          R"({"Play": "Dwie paczki monet"})", R"("paczki monet" names bundle)"},
         {R"({"level": {"say": "poziom", "not": ["*"]}})", "texts/pl/a.json", R"({"Play": "Graj"})", "names no word"},
         // A placeholder is the code's name for what it fills in.
-        {R"({"coin": {"say": "Münze", "not": ["Coins"]}})", "texts/de/a.json", R"({"Play": "{coins} Münzen"})",
-         nullptr},
-        {R"({"coin": {"say": "Münze", "not": ["Coins"]}})", "texts/de/a.json", R"({"Play": "{coins} Coins"})",
-         R"("Coins" names coin)"},
+        {R"({"coin": {"say": "moneta", "not": ["coins"]}})", "texts/pl/a.json", R"({"Play": "{coins} monet"})", nullptr,
+         R"({"Play": "{coins} coins"})"},
+        {R"({"coin": {"say": "moneta", "not": ["coins"]}})", "texts/pl/a.json", R"({"Play": "{coins} coins"})",
+         R"("coins" names coin)", R"({"Play": "{coins} coins"})"},
     };
     for (const auto& c : cases) {
         const Project project;
@@ -226,6 +227,7 @@ TEST(BakeContent, ATextThatNamesAThingAsItsGlossaryForbidsIsRefused) {
         project.Write("texts/" + language + "/glossary.json", c.glossary);
         if (language != "pl") project.Write("texts/" + language + "/b.json", R"({"Quit": "-"})");
         project.Write(c.file, c.text);
+        if (c.english) project.Write("texts/en/a.json", c.english);
         if (c.problem) {
             EXPECT_THAT([&] { BakeContent(project.folders); }, testing::ThrowsMessage<JsonError>(HasSubstr(c.problem)))
                 << c.text;
