@@ -150,6 +150,26 @@ bool EndsOnOneSyllableWord(std::u32string_view text, size_t space) {
     return space == 1 || !IsKoreanWordLetter(text[space - 2]);
 }
 
+// French joins a verb to the pronoun after it with a hyphen ("envoie-le", "donne-moi", "vas-y", "va-t-il"), and
+// the two read as one word: no line ends at that hyphen, though one may at the hyphen of a compound ("porte-|clés").
+bool JoinsFrenchPronoun(std::u32string_view text, size_t hyphen) {
+    if (text[hyphen] != '-' || hyphen == 0 || !IsWordLetter(text[hyphen - 1])) return false;
+    static constexpr std::u32string_view kPronouns[] = {U"le",  U"la",  U"les",  U"lui",  U"leur", U"leurs",
+                                                        U"moi", U"toi", U"nous", U"vous", U"en",   U"y",
+                                                        U"t",   U"il",  U"elle", U"on",   U"ils",  U"elles"};
+    const size_t start = hyphen + 1;
+    size_t end = start;
+    while (end < text.size() && IsWordLetter(text[end])) ++end;
+    std::u32string word(text.substr(start, end - start));
+    for (char32_t& letter : word) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    for (const std::u32string_view pronoun : kPronouns) {
+        if (word == pronoun) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void FindLineBreaks(std::u32string_view text, std::string_view languageCode, std::vector<LineBreak>& breaks) {
@@ -177,7 +197,8 @@ void FindLineBreaks(std::u32string_view text, std::string_view languageCode, std
             : languageCode == "ko"
                 ? ((IsHangul(before) || IsHangul(after)) && IsKoreanWordLetter(before) && IsKoreanWordLetter(after)) ||
                       EndsOnOneSyllableWord(text, i)
-                : KeepsOneLetterWords(languageCode) && EndsOnOneLetterWord(text, i);
+            : languageCode == "fr" ? JoinsFrenchPronoun(text, i)
+                                   : KeepsOneLetterWords(languageCode) && EndsOnOneLetterWord(text, i);
         if (together) breaks[i] = LineBreak::Forbid;
     }
 }

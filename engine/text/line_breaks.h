@@ -16,7 +16,8 @@ enum class LineBreak : char {
 /// takes the rules that most languages share): `breaks` gets one entry for each letter, about the place after it.
 /// A word is never split; Japanese keeps a word in katakana whole, and one of ideographs as the phrases of ICU's line
 /// breaking find it, and starts no line with a small kana, a long vowel or a closing mark, Korean breaks between words
-/// only, and Polish and Czech end no line on a word of one letter.
+/// only, Polish and Czech end no line on a word of one letter, and French keeps a verb whole with the pronoun that a
+/// hyphen joins to it ("envoie-le").
 void FindLineBreaks(std::u32string_view text, std::string_view languageCode, std::vector<LineBreak>& breaks);
 
 }  // namespace Engine

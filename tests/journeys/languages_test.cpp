@@ -1,5 +1,6 @@
 #include <optional>
 #include <regex>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,8 @@ struct CodeText {
     TextParameters parameters;
     std::optional<std::int64_t> count;     // for a text in the form of that count
     std::optional<std::int64_t> timeLeft;  // for a time left of that many milliseconds, in place of a key
+    // The template and its node that the game puts this template in, for one that takes its size from its host.
+    std::pair<std::string_view, std::string_view> host = {};
 };
 
 std::string TextOf(const CodeText& text, const ITranslationService& texts) {
@@ -93,6 +96,15 @@ const std::vector<CodeText>& CodeTexts() {
         for (const char* key : {"SignIn_NameTaken", "SignIn_WrongPassword", "SignIn_BadInput", "SignIn_Unreachable",
                                 "SignIn_TooManyAttempts"})
             texts.push_back({"Social/SignInPage", "Content/Problem", key});
+        // A video's button, each face of it, in the hosts that the game puts it in, and the badge of the shop's first
+        // offer.
+        for (const auto& [key, host, place] :
+             {std::tuple{"Ads_Shop_WatchVideo", "Shop/PaymentsSlotAd", "AdsButton"},
+              std::tuple{"Ads_GameBoost_WatchVideo", "Losing/ClaimFreeBoostPopup", "MainWindow/AdButton"}}) {
+            for (const char* face : {"Ready/Text", "Loading/Text", "Offline/Text"})
+                texts.push_back({"Shop/AdsButton", face, key, {}, std::nullopt, std::nullopt, {host, place}});
+        }
+        texts.push_back({"Shop/PaymentsBigBoxSpecial", "Badge/Text", "Shop_Bundle_BestValue"});
         // The ribbon of the level popups, for each kind of game.
         for (const char* key :
              {"LevelStartPopup_Title", "LevelLosePopup_Title", "LevelWinPopup_Title", "HardLevelStartPopup_Title",
@@ -121,6 +133,7 @@ const std::vector<CodeText>& CodeTexts() {
             texts.push_back({"RibbonPanel", "MovesDescriptionText", "GameTopPanel_MovesLeft", {}, count});
             texts.push_back({"RibbonPanel", "BonusText", "Ads_StartLevelMoves_Label", {}, count});
             texts.push_back({"Losing/MovesIcon", "MovesDescription", "BuyContinuesPopup_Moves", {}, count});
+            texts.push_back({"Promo/PromotionPack", "CoinPack", "CoinPromoPopup_Count", {{"val", count}}, count});
         }
         // Each length of time at its widest, in the pills and boxes of the timers.
         constexpr std::int64_t kMinute = 60'000;
@@ -187,7 +200,12 @@ TEST(Languages, EveryTemplatesTextsFitInEveryLanguageOnTallAndTallerScreens) {
                 }
             }
             for (const CodeText& text : CodeTexts()) {
-                const Node instance = templates.Instantiate(std::string(text.path), canvas);
+                const Node host =
+                    text.host.first.empty()
+                        ? canvas
+                        : templates.Instantiate(std::string(text.host.first), canvas).At(text.host.second);
+                ASSERT_TRUE(host) << text.host.first << " has no " << text.host.second;
+                const Node instance = templates.Instantiate(std::string(text.path), host);
                 const Ref<Label> label = instance.Search(text.label).Get<Label>();
                 ASSERT_TRUE(label) << text.path << " has no label " << text.label;
                 ShowWithParents(label->GetNode(), instance);

@@ -334,12 +334,12 @@ private:
         const PromoOffer& offer = course_.Offer();
         course_.Shown(parts.close, parts.buyNowButton);
         const std::vector<Reward> rewards = offer.PackRewards();
+        const ITranslationService& texts = ApplicationServices().TranslationService();
+        const int coins = rewards.at(0).quantity;
         parts.coinPack->SetText(
-            Translate("CoinPromoPopup_Count",
-                      {{"val", NumberText(ApplicationServices().TranslationService(), rewards.at(0).quantity)}}));
-        parts.discount->SetText(
-            Translate("CoinPromoPopup_Rabat", {{"val", DiscountText(ApplicationServices().TranslationService(),
-                                                                    offer.discountText, DiscountSign::Dropped)}}));
+            texts.TranslateCount("CoinPromoPopup_Count", coins, {{"val", NumberText(texts, coins)}}));
+        parts.discount->SetText(Translate("CoinPromoPopup_Rabat",
+                                          {{"val", DiscountText(texts, offer.discountText, DiscountSign::Dropped)}}));
         SetLockit(parts.title, offer.popupTitleText);
         parts.price->SetText(Services<ShopViewServices>().Purchase().GetLocalizedPrice(offer));
         SetLockit(parts.buyNowButtonText, "CoinPromoPopup_Btn");

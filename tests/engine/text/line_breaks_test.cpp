@@ -63,6 +63,13 @@ TEST(LineBreaks, LinesEndBetweenWordsAsEachLanguageAllows) {
         {"pt", U"Assistir |vídeo"},
         {"en", U"108h |32m"},
         {"en", U"one\n#two"},
+        // French keeps a verb with the pronoun that a hyphen joins to it, in any case, and parts a compound.
+        {"fr", U"Envoie-le |à |tes |amis"},
+        {"fr", U"Donne-moi |tes |vies, |vas-y, |prends-en, |dis-leur"},
+        {"fr", U"Va-t-il |gagner ? |ENVOIE-LES"},
+        {"fr", U"Donne-le-moi"},
+        {"fr", U"Porte-|clés |bleu-|vert"},
+        {"en", U"Send-|le"},
         // Japanese: between words, where a phrase ends, so that a word in katakana, in ideographs or in kana stays
         // whole, and no line starts with a small kana, a long vowel or a closing mark.
         {"ja", U"毎日|ルーレット"},
