@@ -85,15 +85,20 @@ public:
             if (replies - seen_[i].replies >= 2) certain = i;
         }
         std::vector<std::string> allowed;
+        // Until a level is played, each start begins the first.
+        const auto isAfterTheStart = [&loaded](Belongings reported) {
+            if (reported.scores == std::vector{-1}) reported.scores = {loaded.scores == std::vector{0} ? 0 : -1};
+            return reported == loaded;
+        };
         for (std::size_t i = certain; i < seen_.size(); ++i) {
-            if (seen_[i].belongings == loaded) return {};
+            if (isAfterTheStart(seen_[i].belongings)) return {};
             allowed.push_back(seen_[i].belongings.Text());
         }
         Belongings made = base;
         made.coins += coinsUnderWay;
         made.rewarded = made.rewarded || rewardUnderWay;
         made.payments += paymentUnderWay ? 1 : 0;
-        if (made == loaded || (playUnderWay && loaded.IsPlayAfter(base))) return {};
+        if (isAfterTheStart(made) || (playUnderWay && loaded.IsPlayAfter(base))) return {};
         return fmt::format("After the kill the game loaded {}, but had reported\n{}\nand was making {}{}",
                            loaded.Text(), fmt::join(allowed, "\n"), made.Text(),
                            playUnderWay ? " or playing a level" : "");
