@@ -75,30 +75,42 @@ public:
     bool playUnderWay = false;
     bool rewardUnderWay = false;
     bool paymentUnderWay = false;
+    /// Payments that a kill may have left with the store, which hands each over at a later start: one that comes
+    /// while the game's state is still loading is left for the next.
+    int owedPacks = 0;
 
     /// A restart must bring back a state from the last one that is on disk for certain, or what was under way could
     /// have made of the last. A state is on disk for certain once two more replies have come, since each reply takes
     /// a frame and a save asked for in one frame is written in the next.
-    std::string Check(const Belongings& loaded, int replies) const {
+    std::string Check(const Belongings& loaded, int replies, int& owedNext) const {
         std::size_t certain = 0;
         for (std::size_t i = 0; i < seen_.size(); ++i) {
             if (replies - seen_[i].replies >= 2) certain = i;
         }
         std::vector<std::string> allowed;
-        // Until a level is played, each start begins the first.
-        const auto isAfterTheStart = [&loaded](Belongings reported) {
+        // Until a level is played, each start begins the first; and a start hands over packs that are owed.
+        const auto isAfterTheStart = [&](Belongings reported, int owed) {
             if (reported.scores == std::vector{-1}) reported.scores = {loaded.scores == std::vector{0} ? 0 : -1};
-            return reported == loaded;
+            for (int packs = 0; packs <= owed; ++packs, reported.coins += kPackCoins, ++reported.payments) {
+                if (reported == loaded) {
+                    owedNext = owed - packs;
+                    return true;
+                }
+            }
+            return false;
         };
+        const bool paidUnseen = paymentUnderWay && Last().payments == base.payments;
         for (std::size_t i = certain; i < seen_.size(); ++i) {
-            if (isAfterTheStart(seen_[i].belongings)) return {};
+            if (isAfterTheStart(seen_[i].belongings, owedPacks + (paidUnseen ? 1 : 0))) return {};
             allowed.push_back(seen_[i].belongings.Text());
         }
         Belongings made = base;
         made.coins += coinsUnderWay;
         made.rewarded = made.rewarded || rewardUnderWay;
         made.payments += paymentUnderWay ? 1 : 0;
-        if (isAfterTheStart(made) || (playUnderWay && loaded.IsPlayAfter(base))) return {};
+        if (isAfterTheStart(made, owedPacks)) return {};
+        owedNext = owedPacks;
+        if (playUnderWay && loaded.IsPlayAfter(base)) return {};
         return fmt::format("After the kill the game loaded {}, but had reported\n{}\nand was making {}{}",
                            loaded.Text(), fmt::join(allowed, "\n"), made.Text(),
                            playUnderWay ? " or playing a level" : "");
@@ -405,11 +417,13 @@ TEST(KilledProgram, LosesNothingThatItHadSaved) {
         player.Launch();
         const Belongings loaded = *player.Look();
         ASSERT_THAT(program.client.Ask("getLastError"), testing::HasSubstr("\"No errors\""));
-        if (round > 0) ASSERT_EQ(before.Check(loaded, repliesBefore), "");
+        int owed = 0;
+        if (round > 0) ASSERT_EQ(before.Check(loaded, repliesBefore, owed), "");
         if (round == rounds) break;
 
         Reports reports;
         reports.Add(loaded, player.Replies());  // a kill may come before the first report
+        reports.owedPacks = owed;
         const auto at = static_cast<KillAt>(random() % 3);
         const auto after = std::chrono::milliseconds(at == KillAt::AMomentsWrite ? 0 : random() % kPlayingMilliseconds);
         std::atomic<bool> moment = false;
