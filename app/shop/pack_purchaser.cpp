@@ -67,15 +67,16 @@ void PackPurchaser<T>::PurchaseSuccess(const PurchaseSuccessInfo& success) {
     // Reported, and never in the way of the save and the callbacks.
     if (granted)
         Log::Catch("The purchase of " + success.id + " was not reported", [&] { Analytics().Completed(info, *pack); });
+    // The payment's own records (the money spent, the payment history) go into the save that holds the pack: the
+    // store's transaction is finished after it, so a kill in between would leave them out for good.
+    if (granted) {
+        Log::Catch("The purchase of " + success.id + " was not recorded", [&] { onPurchaseSuccess_.Invoke(info); });
+    }
     peers_.state->Save();
     peers_.state->SaveAndSync();
     wrapper_.FinishTransaction(success.transactionId);
 
-    if (granted) {
-        onPurchaseSuccess_.Invoke(info);
-    } else {
-        onPurchaseFail_.Invoke();
-    }
+    if (!granted) onPurchaseFail_.Invoke();
     TakeRequest(granted);
 }
 

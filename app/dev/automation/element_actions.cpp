@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
 #include "shared/text.h"
 
 namespace Vantor {
@@ -12,8 +13,9 @@ using Call = const ActionCall&;
 
 constexpr std::string_view kTagClickable = "Clickable";
 
+// A text field is tapped to type into it.
 bool IsClickable(Node node) {
-    return node.Peek<Button>() != nullptr || node.Tag() == kTagClickable;
+    return node.Peek<Button>() != nullptr || node.Peek<TextInput>() != nullptr || node.Tag() == kTagClickable;
 }
 
 // Harnesses count on each root standing twice.

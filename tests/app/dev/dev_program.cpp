@@ -56,12 +56,36 @@ void DevProgram::Tap(double x, double y) const {
     for (int frame = 0; frame < 20; ++frame) client.Ask("getEnvironment");
 }
 
-std::string DevProgram::OnScreen(std::string_view name) const {
+std::string DevProgram::OnScreen(std::string_view name, std::string_view within) const {
     const JsonDocument buttons = JsonDocument::Parse(client.Ask("listActiveOnScreen"));
     for (const JsonReader& button : buttons.Root().Items()) {
-        if (button["Object name"].AsString() == name) return button["Object path"].AsString();
+        const std::string path = button["Object path"].AsString();
+        if (button["Object name"].AsString() == name && Contains(path, within)) return path;
     }
     return {};
+}
+
+void DevProgram::TapUntilGone(std::string_view name, std::string_view within) const {
+    std::string path;
+    const std::string what = fmt::format("{} in {}", name, within);
+    WaitUntil(what.c_str(), [&] { return !(path = OnScreen(name, within)).empty(); });
+    WaitUntil(what.c_str(), [&] { return !TapButton(path); });
+}
+
+void DevProgram::Type(const std::string& text) const {
+    Testing::Process xdotool({"timeout", "20", "xdotool", "search", "--sync", "--name", "^Carpool$", "windowfocus",
+                              "--sync", "%1", "type", "--delay", "40", text});
+    if (xdotool.Wait() != 0) throw std::runtime_error(xdotool.Output());
+    for (int frame = 0; frame < 20; ++frame) client.Ask("getEnvironment");
+}
+
+void DevProgram::Wheel(double x, double y, int clicks) const {
+    const std::string words = fmt::format(
+        "timeout 20 xdotool search --sync --name ^Carpool$ mousemove --window %1 {:.0f} {:.0f} click --repeat {} 5",
+        x * kWidth, (1 - y) * kHeight, clicks);
+    Testing::Process xdotool(Split(words, ' '));
+    if (xdotool.Wait() != 0) throw std::runtime_error(xdotool.Output());
+    for (int frame = 0; frame < 20; ++frame) client.Ask("getEnvironment");
 }
 
 bool DevProgram::TapButton(const std::string& path) const {

@@ -24,8 +24,14 @@ public:
     void WaitUntil(const char* what, const std::function<bool()>& condition) const;
     /// Fractions of the screen, from the bottom left. A reply takes a frame, so the game has seen the tap on return.
     void Tap(double x, double y) const;
-    /// The path of a button that is on screen, or empty.
-    std::string OnScreen(std::string_view name) const;
+    /// The path of a button that is on screen, or empty; with `within`, of one whose path holds those words.
+    std::string OnScreen(std::string_view name, std::string_view within = {}) const;
+    /// Waits for the button, and taps it until it has gone from the screen.
+    void TapUntilGone(std::string_view name, std::string_view within) const;
+    /// Into the field that has the keyboard, as the keys of a keyboard.
+    void Type(const std::string& text) const;
+    /// Turns the mouse wheel towards the player `clicks` times, over that point of the screen.
+    void Wheel(double x, double y, int clicks) const;
     /// False if it has gone from the screen.
     bool TapButton(const std::string& path) const;
     /// Empty while the dialog is not up.

@@ -31,6 +31,25 @@ TEST_F(Purchases, APaidPackIsGrantedCountedAndRecordedOnce) {
     EXPECT_EQ(device->State().transactionCount, 1);
 }
 
+// What the payment's grant writes is all that a kill in the next moment leaves: the pack and the payment's records.
+TEST_F(Purchases, APaymentIsRecordedInTheSaveThatGrantsItsPack) {
+    auto device = Launch();
+    const int coins = device->Coins();
+    device->Buy(device->CoinPack(0));
+    std::exchange(device->close, {})(std::nullopt);  // the store answers at once, within the payment's frame
+    const std::filesystem::path killed = Folder().string() + "-killed";
+    std::filesystem::remove_all(killed);
+    std::filesystem::copy(Folder(), killed, std::filesystem::copy_options::recursive);
+    device.reset();
+
+    ShopDevice next(killed);
+    EXPECT_EQ(next.Coins(), coins + 1000);
+    EXPECT_EQ(next.State().transactionCount, 1);
+    EXPECT_EQ(next.State().stats.moneySpend, Money::FromDouble(4.99));
+    EXPECT_EQ(next.State().paymentHistories.size(), 1U);
+    std::filesystem::remove_all(killed);
+}
+
 TEST_F(Purchases, ACancelOrARefusalGrantsNothingAndLetsThePlayerTryAgain) {
     auto device = Launch();
     const int coins = device->Coins();

@@ -137,6 +137,7 @@ protected:
                                        const std::function<void(ICarServices&)>& addMore = {}) {
         return std::make_unique<ShopDevice>(folder_, edit, reachable, addMore);
     }
+    const std::filesystem::path& Folder() const { return folder_; }
 
 private:
     std::filesystem::path folder_;
