@@ -141,8 +141,8 @@ TEST(Translation, TimeLeftReadsInTheTwoLargestUnitsInOneStyleOfEachLanguage) {
         {"ja", 19 * kMinute + 23 * kSecond, "19分23秒"},
         {"ja", 55 * kSecond, "55秒"},
         {"ko", kHour + 30 * kMinute, "1시간 30분"},
-        {"de", 2 * kDay + kHour, "2 d 1 h"},
-        {"de", 59 * kMinute + 59 * kSecond, "59 min 59 s"},
+        {"de", 2 * kDay + kHour, "2\u00a0d 1\u00a0h"},
+        {"de", 59 * kMinute + 59 * kSecond, "59\u00a0min 59\u00a0s"},
         {"pt", 108 * kHour + 46 * kMinute, "4 d 12 h"},
         {"fr", 2 * kDay, "2 j"},
         {"es", kHour, "1 h"},
@@ -167,7 +167,7 @@ TEST(Translation, ARewardsCountIsWrittenAsItsLanguageWritesNumbers) {
         {"de", 13000, RewardType::COIN, "×13.000"},
         {"pl", 13000, RewardType::COIN, "×13\u00a0000"},
         {"pl", 3, RewardType::POLICE, "×3"},
-        {"de", 5'400'000, RewardType::LIVES_NOLIMIT, "1 h 30 min"},
+        {"de", 5'400'000, RewardType::LIVES_NOLIMIT, "1\u00a0h 30\u00a0min"},
     };
     HeadlessPlatform platform;
     for (const auto& c : cases) {
