@@ -275,11 +275,12 @@ TEST_P(ServerProgram, MigratesOnAskingAndRefusesASchemaNewerThanItKnows) {
         EXPECT_THAT(run(command), testing::Pair(1, HasSubstr("newer server"))) << command;
     }
     RunningServer server(folder.Path(), kSecret, On());
-    for (int tries = 0; tries < 3000 && server.Output().empty(); ++tries) {
+    // It first says what it is, and then why it goes: only once the reason is out may it be waited for.
+    for (int tries = 0; tries < 3000 && server.Output().find("newer server") == std::string::npos; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(server.Terminate(), 1) << "it must not start";
-    EXPECT_THAT(server.Output(), HasSubstr("newer server"));
+    ASSERT_THAT(server.Output(), HasSubstr("newer server"));
+    EXPECT_EQ(server.Wait(), 1) << "it must not start";
 }
 
 // What the server says of itself: a line at its start, one at the signal and one at the end of its drain, its
@@ -311,6 +312,19 @@ TEST_P(ServerProgram, SaysWhatItIsAndDrainsOnAHangupAsOnAStop) {
 }
 
 // The server's peak of memory, in bytes.
+// A pull that held every message would take more than half a gigabyte here. The address sanitizer keeps what is
+// freed in quarantine for a while, and so lets the peak rise further than the server itself asks for.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CARPOOL_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef CARPOOL_ADDRESS_SANITIZER
+constexpr std::int64_t kMostGrowth = std::int64_t{400} << 20;
+#else
+constexpr std::int64_t kMostGrowth = std::int64_t{100} << 20;
+#endif
+
 std::int64_t PeakMemory(int process) {
     const std::string status = ReadFile(fmt::format("/proc/{}/status", process));
     const auto at = status.find("VmHWM:");
@@ -347,7 +361,7 @@ TEST_P(ServerProgram, NoMessageOrPullTakesTheServersMemory) {
         EXPECT_EQ(JsonDocument::Parse(answer).Root().Items().size(), 34u);
     }
     const std::int64_t after = PeakMemory(server.Id());
-    EXPECT_LT(after - before, 100 << 20) << "from " << before << " to " << after;
+    EXPECT_LT(after - before, kMostGrowth) << "from " << before << " to " << after;
     std::printf("The server's peak of memory: %.0f MB before, %.0f MB after\n", before / 1e6, after / 1e6);
 
     // What a pull leaves comes with the next, once the first are acknowledged.
