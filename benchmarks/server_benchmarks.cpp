@@ -51,7 +51,9 @@ void AskBucketsOfAThousandPlayers(benchmark::State& state) {
     constexpr int kPlayers = 1000;
     constexpr int kPosters = 12;
     static const TemporaryFolder folder;
-    static const HttpServer server({.secret = "secret", .dataFolder = folder.Path()}, {});
+    // A thousand players join from as many addresses, which the loopback proxy names, as the shipped nginx does: the
+    // server makes only so many profiles a minute for one address.
+    static const HttpServer server({.secret = "secret", .dataFolder = folder.Path()}, {.proxies = {"127.0.0.1"}});
     struct Player {
         std::string token;
         std::string path;
@@ -65,7 +67,9 @@ void AskBucketsOfAThousandPlayers(benchmark::State& state) {
                 httplib::Client client(server.Address());
                 for (int i = poster; i < kPlayers; i += kPosters) {
                     const std::string token = fmt::format("{:064}", i);
-                    const httplib::Headers headers{{"Authorization", "secret"}, {"X-Device-Token", token}};
+                    const httplib::Headers headers{{"Authorization", "secret"},
+                                                   {"X-Device-Token", token},
+                                                   {"X-Forwarded-For", fmt::format("10.0.{}.{}", i / 250, i % 250)}};
                     const auto session = client.Post("/leagues/session", headers, "{}", "application/json");
                     const std::string id = JsonDocument::Parse(session->body).Root()["playerId"].AsString();
                     const std::string league = "/leagues/league/StarRace";
